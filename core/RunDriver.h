@@ -1,0 +1,64 @@
+#pragma once
+// One run of the simulator: the parameter checks, the set-up of the model
+// quantities and the grid, and the triangular potential sweep through every
+// cycle. The outcome tells a screen what to show; the run itself knows
+// nothing of screens.
+
+#include "core/SimulatorState.h"
+
+#include <string_view>
+
+namespace tarnix {
+
+enum class ParameterPanel {
+    Signal,      // the signal panel shown, the cell panel and the editor boxes hidden
+    Cell,        // the cell panel shown, the signal panel and the editor boxes hidden
+    SpeciesOnly, // signal and cell panels, reaction and electron-transfer boxes hidden
+};
+
+enum class RunVariant {
+    Simulator, // all eight checks; follows the peaks
+    Tutorial,  // no capacitance or resistance checks; follows the largest and smallest current
+};
+
+struct RunOutcome {
+    int failedCheck = 0; // 0 when the run finished, else the number of the refusing check
+    std::string_view message;
+    ParameterPanel panel = ParameterPanel::Signal;
+    bool rerunInitialPotential = false; // the initial-potential control's change handler runs again
+    int speciesEditor = 0;              // species whose editor opens, 0 for none
+
+    // Quantities of the finished run.
+    double PotentialStep = 0; // V
+    double GridSpacing = 0;   // cm
+    double CurrentFactor = 0; // mA per dimensionless current
+
+    bool finished() const { return failedCheck == 0; }
+};
+
+namespace messages {
+inline constexpr std::string_view SwitchingOrder =
+    "The positive switching potential is lower than the negative switching potential.";
+inline constexpr std::string_view SimDiffZero =
+    "Simulator Diffusion Coeff. can NOT be zero for this simulation.";
+inline constexpr std::string_view CapacitanceZero =
+    "Capacitance can NOT be zero for this simulation when the background current is on.";
+inline constexpr std::string_view ResistanceZero =
+    "The cell resistance can not be zero for this simulation when the background current is on.";
+inline constexpr std::string_view InitialAbove =
+    "The initial potential is higher than the positive switching potential.";
+inline constexpr std::string_view InitialBelow =
+    "The initial potential is lower than the negative switching potential.";
+inline constexpr std::string_view SpeciesDiffZero =
+    "Division by zero, please reset species diffusion.";
+inline constexpr std::string_view AllConcZero =
+    "All of the concentrations can NOT be zero, please reset.";
+} // namespace messages
+
+// Checks the parameters and, if they pass, computes every point of every
+// cycle into Potential and Current, with the peak tables (or, for the
+// tutorial, RunMaxCurrent and RunMinCurrent). RunDone is set by the screen
+// once the results are drawn.
+RunOutcome CalculateIt(SimulatorState& s, RunVariant variant = RunVariant::Simulator);
+
+} // namespace tarnix
