@@ -26,7 +26,6 @@ void explicitDiffusion(SimulatorState& s) {
 // exactly the flux. Beyond box N the new value is the bulk concentration.
 void crankNicolsonDiffusion(SimulatorState& s) {
     const int n = s.GridPoints;
-    std::array<double, SpeciesStride> d{};
     std::array<double, SpeciesStride> r{};
     for (int sp = 1; sp <= s.NumSpecies; ++sp) {
         const double lambda = s.ModelDiff[sp];
@@ -36,7 +35,21 @@ void crankNicolsonDiffusion(SimulatorState& s) {
         const double a = -2 * (1 + lambda) / lambda;
         const double b = -2 * (1 - lambda) / lambda;
 
-        auto diagonal = [&](int j) { return j == 1 ? a + 1 : a; };
+        // Pivots from the far end: e(0) = A, e(k) = A - 1 / e(k - 1); row j < N of
+        // the interior has pivot e(N - j), the surface row e(N - 1) + 1.
+        CrankNicolsonPivots& pivots = s.Pivots[sp];
+        if (pivots.lambda != lambda) {
+            double e = a;
+            for (int k = 0; k < SpeciesStride; ++k) {
+                pivots.inverse[k] = 1 / e;
+                e = a - 1 / e;
+            }
+            pivots.lambda = lambda;
+        }
+        auto inversePivot = [&](int j) {
+            return j == 1 ? 1 / (1 / pivots.inverse[n - 1] + 1) : pivots.inverse[n - j];
+        };
+
         auto rightSide = [&](int j) {
             const double below = j == 1 ? c[1] : c[j - 1];
             double value = b * c[j] - below - c[j + 1];
@@ -49,15 +62,13 @@ void crankNicolsonDiffusion(SimulatorState& s) {
             return value;
         };
 
-        d[n] = diagonal(n);
         r[n] = rightSide(n);
         for (int j = n - 1; j >= 1; --j) {
-            d[j] = diagonal(j) - 1 / d[j + 1];
-            r[j] = rightSide(j) - r[j + 1] / d[j + 1];
+            r[j] = rightSide(j) - r[j + 1] * inversePivot(j + 1);
         }
         double previous = 0;
         for (int j = 1; j <= n; ++j) {
-            next[j] = (r[j] - previous) / d[j];
+            next[j] = (r[j] - previous) * inversePivot(j);
             previous = next[j];
         }
         next[n + 1] = bulk;

@@ -17,163 +17,252 @@ enum KinCode {
     CrankNicolson = 6
 };
 
-struct Box {
-    const SimulatorState& s;
-    int species;
+// The reactions of the mechanism with their dimensionless constants, read once
+// per step. Reactions whose constants are both zero change nothing and are left out.
+struct RateLaw {
+    struct Term {
+        int reactant, product;
+        double kf, kb;
+    };
+    std::array<Term, ArrayLimit + 1> terms{};
+    int count = 0;
+    int species = 0;
 
-    void eulerStep(ItemArray& y, double h, ItemArray& k1) const {
-        kinetics(y, k1, s);
-        for (int i = 1; i <= species; ++i) {
-            y[i] += h * k1[i];
+    explicit RateLaw(const SimulatorState& s) : species(s.NumSpecies) {
+        for (int r = 1; r <= s.NumHomReactions; ++r) {
+            const double kf = s.ModelHomRate[s.ForwardRateIndex[r]];
+            const double kb = s.ModelHomRate[s.ReverseRateIndex[r]];
+            if (kf != 0 || kb != 0) {
+                terms[count++] = {s.HomReactant[r], s.HomProduct[r], kf, kb};
+            }
         }
     }
 
-    void rungeKuttaStep(ItemArray& y, double h, ItemArray& k1, ItemArray& k2, ItemArray& k3,
-                        ItemArray& k4) const {
-        ItemArray t{};
-        kinetics(y, k1, s);
+    void derivative(const ItemArray& y, ItemArray& dy) const {
         for (int i = 1; i <= species; ++i) {
-            t[i] = y[i] + h / 2 * k1[i];
+            dy[i] = 0;
         }
-        kinetics(t, k2, s);
-        for (int i = 1; i <= species; ++i) {
-            t[i] = y[i] + h / 2 * k2[i];
-        }
-        kinetics(t, k3, s);
-        for (int i = 1; i <= species; ++i) {
-            t[i] = y[i] + h * k3[i];
-        }
-        kinetics(t, k4, s);
-        for (int i = 1; i <= species; ++i) {
-            y[i] += h / 6 * (k1[i] + 2 * k2[i] + 2 * k3[i] + k4[i]);
+        for (int t = 0; t < count; ++t) {
+            const Term& r = terms[t];
+            const double rate = r.kb * y[r.product] - r.kf * y[r.reactant];
+            dy[r.reactant] += rate;
+            dy[r.product] -= rate;
         }
     }
 };
 
-// Integrates the rate law over one step of length 1 in sub-steps chosen by
-// step doubling: each sub-step is taken once whole and once as two halves; the
-// difference, scaled to the box's largest concentration, estimates the local
-// error of the halves. A sub-step is accepted when that error is within the
-// tolerance; the next length follows the usual (tolerance/error)^(1/(p+1)) rule.
-template <typename Step>
-void adaptive(ItemArray& y, int species, int order, double tolerance, Step step) {
-    const double richardson = std::pow(2.0, order) - 1;
-    double t = 0;
-    double h = 1;
-    int guard = 0;
-    while (t < 1 && guard++ < 100000) {
-        h = std::min(h, 1 - t);
-        ItemArray whole = y;
-        step(whole, h);
-        ItemArray halves = y;
-        step(halves, h / 2);
-        step(halves, h / 2);
-        double scale = 0;
-        double difference = 0;
-        for (int i = 1; i <= species; ++i) {
-            scale = std::max(scale, std::abs(y[i]));
-            difference = std::max(difference, std::abs(halves[i] - whole[i]));
+// The rate law is linear and the same in every box, so one step of any method
+// is a matrix acting on the concentrations of the reacting species of a box.
+// The matrix is built once per step and applied to every box.
+class Propagator {
+public:
+    explicit Propagator(const RateLaw& law) {
+        // Species that take part in a reaction; the others are left as they are.
+        std::array<int, ArrayLimit + 1> slot{};
+        for (int t = 0; t < law.count; ++t) {
+            for (int sp : {law.terms[t].reactant, law.terms[t].product}) {
+                if (slot[sp] == 0) {
+                    species_[n_++] = sp;
+                    slot[sp] = n_;
+                }
+            }
         }
-        const double error = scale > 0 ? difference / richardson / scale : 0;
-        if (error <= tolerance || h < 1e-9) {
-            y = halves;
-            t += h;
+        for (int t = 0; t < law.count; ++t) {
+            const RateLaw::Term& r = law.terms[t];
+            const int a = slot[r.reactant] - 1;
+            const int b = slot[r.product] - 1;
+            rates_[a][a] -= r.kf;
+            rates_[a][b] += r.kb;
+            rates_[b][a] += r.kf;
+            rates_[b][b] -= r.kb;
         }
-        const double factor =
-            error > 0 ? 0.9 * std::pow(tolerance / error, 1.0 / (order + 1)) : 4.0;
-        h *= std::clamp(factor, 0.2, 4.0);
     }
-}
+
+    void euler() { step_ = eulerStep(1); }
+    void rungeKutta() { step_ = rungeKuttaStep(1); }
+
+    // Sub-steps chosen by step doubling: each sub-step is taken once whole and
+    // once as two halves; the difference of the two matrices, in the maximum
+    // norm and relative to the largest concentration of a box, bounds the error
+    // of the halves in every box. A sub-step of length h is accepted when that
+    // error is within tolerance x h, so the errors of all sub-steps of a step add
+    // up to at most the tolerance; the next length follows the
+    // (tolerance/error)^(1/p) rule.
+    void adaptive(int order, double tolerance) {
+        const double richardson = std::pow(2.0, order) - 1;
+        step_ = identity();
+        double t = 0;
+        double h = 1;
+        for (int guard = 0; t < 1 && guard < 100000; ++guard) {
+            h = std::min(h, 1 - t);
+            const Matrix whole = order == 1 ? eulerStep(h) : rungeKuttaStep(h);
+            const Matrix half = order == 1 ? eulerStep(h / 2) : rungeKuttaStep(h / 2);
+            const Matrix halves = product(half, half);
+            const double error = norm(difference(halves, whole)) / richardson;
+            if (error <= tolerance * h || h < 1e-9) {
+                step_ = product(halves, step_);
+                t += h;
+            }
+            const double factor =
+                error > 0 ? 0.9 * std::pow(tolerance * h / error, 1.0 / order) : 4.0;
+            h *= std::clamp(factor, 0.2, 4.0);
+        }
+    }
+
+    void apply(SimulatorState& s) const {
+        std::array<double, ArrayLimit> y{};
+        for (int j = 1; j <= s.GridPoints; ++j) {
+            for (int i = 0; i < n_; ++i) {
+                y[i] = s.NewConc[gridIndex(species_[i], j)];
+            }
+            for (int i = 0; i < n_; ++i) {
+                double v = 0;
+                for (int k = 0; k < n_; ++k) {
+                    v += step_[i][k] * y[k];
+                }
+                s.Conc[gridIndex(species_[i], j)] = v;
+            }
+        }
+    }
+
+private:
+    using Matrix = std::array<std::array<double, ArrayLimit>, ArrayLimit>;
+
+    Matrix identity() const {
+        Matrix m{};
+        for (int i = 0; i < n_; ++i) {
+            m[i][i] = 1;
+        }
+        return m;
+    }
+    Matrix product(const Matrix& a, const Matrix& b) const {
+        Matrix m{};
+        for (int i = 0; i < n_; ++i) {
+            for (int k = 0; k < n_; ++k) {
+                for (int j = 0; j < n_; ++j) {
+                    m[i][j] += a[i][k] * b[k][j];
+                }
+            }
+        }
+        return m;
+    }
+    Matrix difference(const Matrix& a, const Matrix& b) const {
+        Matrix m{};
+        for (int i = 0; i < n_; ++i) {
+            for (int j = 0; j < n_; ++j) {
+                m[i][j] = a[i][j] - b[i][j];
+            }
+        }
+        return m;
+    }
+    double norm(const Matrix& m) const {
+        double largest = 0;
+        for (int i = 0; i < n_; ++i) {
+            double row = 0;
+            for (int j = 0; j < n_; ++j) {
+                row += std::abs(m[i][j]);
+            }
+            largest = std::max(largest, row);
+        }
+        return largest;
+    }
+    // I + hK
+    Matrix eulerStep(double h) const {
+        Matrix m = identity();
+        for (int i = 0; i < n_; ++i) {
+            for (int j = 0; j < n_; ++j) {
+                m[i][j] += h * rates_[i][j];
+            }
+        }
+        return m;
+    }
+    // One classical Runge-Kutta step of a linear system: I + hK + (hK)^2/2 + (hK)^3/6 + (hK)^4/24.
+    Matrix rungeKuttaStep(double h) const {
+        Matrix hk{};
+        for (int i = 0; i < n_; ++i) {
+            for (int j = 0; j < n_; ++j) {
+                hk[i][j] = h * rates_[i][j];
+            }
+        }
+        Matrix m = identity();
+        Matrix power = identity();
+        double factorial = 1;
+        for (int p = 1; p <= 4; ++p) {
+            power = product(power, hk);
+            factorial *= p;
+            for (int i = 0; i < n_; ++i) {
+                for (int j = 0; j < n_; ++j) {
+                    m[i][j] += power[i][j] / factorial;
+                }
+            }
+        }
+        return m;
+    }
+
+    std::array<int, ArrayLimit> species_{};
+    int n_ = 0;
+    Matrix rates_{};
+    Matrix step_{};
+};
 
 } // namespace
 
 void kinetics(const ItemArray& y, ItemArray& dy, const SimulatorState& s) {
-    for (int i = 1; i <= s.NumSpecies; ++i) {
-        dy[i] = 0;
-    }
-    for (int r = 1; r <= s.NumHomReactions; ++r) {
-        const int a = s.HomReactant[r];
-        const int b = s.HomProduct[r];
-        const double kf = s.ModelHomRate[s.ForwardRateIndex[r]];
-        const double kb = s.ModelHomRate[s.ReverseRateIndex[r]];
-        const double rate = kb * y[b] - kf * y[a];
-        dy[a] += rate;
-        dy[b] -= rate;
-    }
+    RateLaw(s).derivative(y, dy);
 }
 
 void KinMethod(SimulatorState& s, int algorithm) {
     const int boxes = s.GridPoints;
     const int species = s.NumSpecies;
-    auto copyAll = [&] {
-        for (int sp = 1; sp <= species; ++sp) {
-            std::copy_n(&s.NewConc[gridIndex(sp, 1)], boxes, &s.Conc[gridIndex(sp, 1)]);
-        }
-    };
-
-    if (algorithm == None || s.NumHomReactions == 0) {
-        copyAll();
+    for (int sp = 1; sp <= species; ++sp) {
+        std::copy_n(&s.NewConc[gridIndex(sp, 1)], boxes, &s.Conc[gridIndex(sp, 1)]);
+    }
+    const RateLaw law(s);
+    if (algorithm == None || law.count == 0) {
         return;
     }
 
     if (algorithm == Integral) {
-        // Exact solution of each reaction over the step, reaction by reaction.
-        struct Exact {
-            double kf, kb, sum, decay;
-        };
-        std::array<Exact, ArrayLimit + 1> exact{};
-        for (int r = 1; r <= s.NumHomReactions; ++r) {
-            const double kf = s.ModelHomRate[s.ForwardRateIndex[r]];
-            const double kb = s.ModelHomRate[s.ReverseRateIndex[r]];
-            exact[r] = {kf, kb, kf + kb, std::exp(-(kf + kb))};
+        // Exact solution of each reaction over the step, reaction by reaction;
+        // a later reaction of the box starts from the earlier ones' results.
+        std::array<double, ArrayLimit + 1> decay{};
+        for (int t = 0; t < law.count; ++t) {
+            decay[t] = std::exp(-(law.terms[t].kf + law.terms[t].kb));
         }
-        copyAll();
         for (int j = 1; j <= boxes; ++j) {
-            for (int r = 1; r <= s.NumHomReactions; ++r) {
-                const Exact& e = exact[r];
-                const int ia = gridIndex(s.HomReactant[r], j);
-                const int ib = gridIndex(s.HomProduct[r], j);
+            for (int t = 0; t < law.count; ++t) {
+                const RateLaw::Term& r = law.terms[t];
+                const int ia = gridIndex(r.reactant, j);
+                const int ib = gridIndex(r.product, j);
                 const double a = s.NewConc[ia];
                 const double b = s.NewConc[ib];
-                const double a2 =
-                    e.sum != 0 ? ((a + b) * e.kb + e.decay * (e.kf * a - e.kb * b)) / e.sum : a;
-                const double b2 = a + b - a2;
+                const double sum = r.kf + r.kb;
+                const double a2 = ((a + b) * r.kb + decay[t] * (r.kf * a - r.kb * b)) / sum;
                 s.Conc[ia] = s.NewConc[ia] = a2;
-                s.Conc[ib] = s.NewConc[ib] = b2;
+                s.Conc[ib] = s.NewConc[ib] = a + b - a2;
             }
         }
         return;
     }
 
-    const Box box{s, species};
-    ItemArray y{};
-    for (int j = 1; j <= boxes; ++j) {
-        for (int sp = 1; sp <= species; ++sp) {
-            y[sp] = s.NewConc[gridIndex(sp, j)];
-        }
-        switch (algorithm) {
-        case Euler:
-            box.eulerStep(y, 1, s.KinWork1);
-            break;
-        case AdaptiveEuler:
-            adaptive(y, species, 1, s.KinTolerance,
-                     [&](ItemArray& v, double h) { box.eulerStep(v, h, s.KinWork1); });
-            break;
-        case AdaptiveRungeKutta:
-            adaptive(y, species, 4, s.KinTolerance, [&](ItemArray& v, double h) {
-                box.rungeKuttaStep(v, h, s.KinWork1, s.KinWork2, s.KinWork3, s.KinWork4);
-            });
-            break;
-        case RungeKutta:
-        case CrankNicolson: // implicit diffusion, with the fourth-order kinetics
-        default:
-            box.rungeKuttaStep(y, 1, s.KinWork1, s.KinWork2, s.KinWork3, s.KinWork4);
-            break;
-        }
-        for (int sp = 1; sp <= species; ++sp) {
-            s.Conc[gridIndex(sp, j)] = y[sp];
-        }
+    Propagator step(law);
+    switch (algorithm) {
+    case Euler:
+        step.euler();
+        break;
+    case AdaptiveEuler:
+        step.adaptive(1, s.KinTolerance);
+        break;
+    case AdaptiveRungeKutta:
+        step.adaptive(4, s.KinTolerance);
+        break;
+    case RungeKutta:
+    case CrankNicolson: // implicit diffusion, with the fourth-order kinetics
+    default:
+        step.rungeKutta();
+        break;
     }
+    step.apply(s);
 }
 
 } // namespace tarnix

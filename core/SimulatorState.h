@@ -32,6 +32,14 @@ struct BackgroundMemory {
     double ChargeDecay = 0;     // exp(-ChargeTime / ChargeTau)
 };
 
+// Pivots of the Crank-Nicolson elimination of one species. They depend only on
+// the species' model diffusion coefficient and the distance from the far end
+// of the grid, so they are worked out once per coefficient.
+struct CrankNicolsonPivots {
+    double lambda = 0;
+    std::array<double, SpeciesStride> inverse{}; // 1 / pivot, k boxes from the far end
+};
+
 struct SimulatorState {
     // Constants (set by Initialvalues).
     int StepsPerSweep = 100;
@@ -105,6 +113,7 @@ struct SimulatorState {
     ItemArray KinWork1{}, KinWork2{}, KinWork3{}, KinWork4{};
     ItemArray FluxWork1{}, FluxWork2{};
     BackgroundMemory Charge;
+    std::array<CrankNicolsonPivots, ArrayLimit + 1> Pivots{};
 
     // Results.
     ResultTable Current{};   // mA, [cycle][point], point 0 unused

@@ -1,0 +1,103 @@
+#include "core/Numerics.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <numeric>
+
+namespace tarnix {
+namespace {
+
+struct DiffusionCase {
+    const char* name;
+    void (*step)(SimulatorState&);
+};
+
+class Diffusion : public ::testing::TestWithParam<DiffusionCase> {
+protected:
+    // One species, bulk 1, a uniform grid of 70 boxes, N = 40.
+    std::unique_ptr<SimulatorState> uniform(double lambda) {
+        auto s = std::make_unique<SimulatorState>();
+        s->NumSpecies = 1;
+        s->SpeciesConc[1] = 1;
+        s->ModelDiff[1] = lambda;
+        s->GridPoints = 40;
+        for (int j = 1; j <= 70; ++j) {
+            s->Conc[gridIndex(1, j)] = s->NewConc[gridIndex(1, j)] = 1;
+        }
+        return s;
+    }
+    static double amount(const Grid& g, int last) {
+        double total = 0;
+        for (int j = 1; j <= last; ++j) {
+            total += g[gridIndex(1, j)];
+        }
+        return total;
+    }
+};
+
+TEST_P(Diffusion, UniformProfileWithoutFluxStaysUniform) {
+    auto s = uniform(0.45);
+    for (int step = 0; step < 50; ++step) {
+        GetParam().step(*s);
+        s->Conc = s->NewConc;
+    }
+    for (int j = 1; j <= 41; ++j) {
+        EXPECT_NEAR(s->Conc[gridIndex(1, j)], 1.0, 1e-13) << "box " << j;
+    }
+}
+
+TEST_P(Diffusion, AmountChangesOnlyByTheElectrodeFlux) {
+    auto s = uniform(0.45);
+    s->SpeciesFlux[1] = 0.02;
+    double expected = amount(s->Conc, 70);
+    for (int step = 0; step < 30; ++step) {
+        GetParam().step(*s);
+        s->Conc = s->NewConc;
+        expected -= 0.02;
+        // The depletion stays far from box N, so nothing crosses the outer boundary.
+        ASSERT_NEAR(amount(s->Conc, 70), expected, 1e-9) << "step " << step;
+    }
+    EXPECT_LT(s->Conc[gridIndex(1, 1)], s->Conc[gridIndex(1, 2)]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Schemes, Diffusion,
+                         ::testing::Values(DiffusionCase{"Explicit", explicitDiffusion},
+                                           DiffusionCase{"CrankNicolson", crankNicolsonDiffusion}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(ExplicitDiffusion, InteriorBoxBecomesTheMeanOfItsNeighboursAtHalf) {
+    auto s = std::make_unique<SimulatorState>();
+    s->NumSpecies = 1;
+    s->ModelDiff[1] = 0.5;
+    s->GridPoints = 5;
+    const double profile[] = {0, 0.1, 0.4, 0.2, 0.7, 0.3, 0.9, 0.8};
+    for (int j = 1; j <= 7; ++j) {
+        s->Conc[gridIndex(1, j)] = profile[j];
+        s->NewConc[gridIndex(1, j)] = -1; // marks what the step leaves alone
+    }
+    explicitDiffusion(*s);
+    EXPECT_DOUBLE_EQ(s->NewConc[gridIndex(1, 3)], (0.4 + 0.7) / 2);
+    EXPECT_DOUBLE_EQ(s->NewConc[gridIndex(1, 5)], (0.7 + 0.9) / 2);
+    EXPECT_EQ(s->NewConc[gridIndex(1, 6)], -1); // only boxes 1 to N change
+    EXPECT_EQ(s->NewConc[gridIndex(1, 7)], -1);
+}
+
+TEST(CrankNicolsonDiffusion, BoxBeyondTheGridHoldsTheBulk) {
+    auto s = std::make_unique<SimulatorState>();
+    s->NumSpecies = 2;
+    s->SpeciesConc[1] = 0.0005;
+    s->SpeciesConc[2] = 0;
+    s->ModelDiff[1] = s->ModelDiff[2] = 0.3;
+    s->GridPoints = 1; // the smallest grid: the surface row is also the last
+    s->Conc[gridIndex(1, 1)] = 0.0002;
+    s->Conc[gridIndex(1, 2)] = 0.0005;
+    crankNicolsonDiffusion(*s);
+    EXPECT_EQ(s->NewConc[gridIndex(1, 2)], 0.0005);
+    EXPECT_EQ(s->NewConc[gridIndex(2, 2)], 0);
+    EXPECT_GT(s->NewConc[gridIndex(1, 1)], 0.0002); // refilled from the bulk
+    EXPECT_LT(s->NewConc[gridIndex(1, 1)], 0.0005);
+}
+
+} // namespace
+} // namespace tarnix
