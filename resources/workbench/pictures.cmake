@@ -1,0 +1,43 @@
+# Pictures of the simulator screen (resources/workbench).
+set(TARNIX_WORKBENCH_PICTURES
+    AxisCurrent.svg
+    AxisTime.svg
+    EMechHlite.svg
+    EMechNorm.svg
+    HomFwdHLite.svg
+    HomFwdNorm.svg
+    HomRevLite.svg
+    HomRevNorm.svg
+    SpeciesA.svg
+    SpeciesA2minus.svg
+    SpeciesA2minuslite.svg
+    SpeciesAlite.svg
+    SpeciesAminus.svg
+    SpeciesAminuslite.svg
+    SpeciesAplus.svg
+    SpeciesApluslite.svg
+    SpeciesB.svg
+    SpeciesB2minus.svg
+    SpeciesB2minuslite.svg
+    SpeciesBlite.svg
+    SpeciesBminus.svg
+    SpeciesBminuslite.svg
+    SpeciesBplus.svg
+    SpeciesBpluslite.svg
+    SpeciesC2minus.svg
+    SpeciesC2minuslite.svg
+    iconmech1_0.svg
+    iconmech1_1.svg
+    iconmech2_0.svg
+    iconmech2_1.svg
+    iconmech3_0.svg
+    iconmech3_1.svg
+    iconmech4_0.svg
+    iconmech4_1.svg
+    iconmech5_0.svg
+    iconmech5_1.svg
+    iconmech6_0.svg
+    iconmech6_1.svg
+    squareicon_0.svg
+    squareicon_1.svg
+)
