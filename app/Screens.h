@@ -1,0 +1,8 @@
+#pragma once
+// Registers a factory for every destination of the main menu.
+
+namespace tarnix {
+
+void registerScreens();
+
+} // namespace tarnix

@@ -1,0 +1,51 @@
+#pragma once
+// Clickable labels and pictures. A click is a press and a release of the left
+// button over the same control. Both report pointer movement over them, also
+// with no button held, and show the pointing-hand cursor.
+
+#include <QLabel>
+#include <QPixmap>
+
+namespace tarnix {
+
+class ClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit ClickLabel(const QString& text = {}, QWidget* parent = nullptr);
+    explicit ClickLabel(QWidget* parent) : ClickLabel(QString{}, parent) {}
+
+signals:
+    void clicked();
+    void mouseMoved(QPoint pos);
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    bool pressed_ = false;
+};
+
+// A picture shown at its natural size.
+class ClickPicture : public ClickLabel {
+    Q_OBJECT
+public:
+    explicit ClickPicture(QWidget* parent = nullptr);
+    ClickPicture(const QPixmap& picture, QWidget* parent);
+    void setPicture(const QPixmap& picture);
+};
+
+// Label look used across the screens: text colour, optional background
+// colour (transparent when invalid), font and alignment.
+void styleLabel(QLabel* l, const QColor& text, const QColor& background, const QFont& font,
+                Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop);
+
+// The shared colours.
+inline const QColor Navy{0, 0, 128};
+inline const QColor LightGrey{192, 192, 192};
+inline const QColor PaleGrey{224, 224, 224};
+inline const QColor Grey{128, 128, 128};
+inline const QColor DarkRed{192, 0, 0};
+
+} // namespace tarnix

@@ -1,0 +1,22 @@
+#pragma once
+// The common frame of every screen: a top-level window with a caption, a fixed
+// size given in layout units, no maximize or minimize button, centred on the
+// desktop when shown, and discarded when closed.
+
+#include <QWidget>
+
+namespace tarnix {
+
+class Screen : public QWidget {
+    Q_OBJECT
+public:
+    Screen(const QString& caption, int widthTwips, int heightTwips, QWidget* parent = nullptr);
+
+    // Background colour of the client area.
+    void setBackground(const QColor& c);
+};
+
+// Shows a window centred on the desktop it will appear on.
+void showCentred(QWidget* w);
+
+} // namespace tarnix
