@@ -89,7 +89,7 @@ MainMenu::MainMenu(QWidget* parent)
         if (simulator) {
             place(b, 4080, info.top, 2775, 495);
         } else {
-            b->setIndent(4);
+            b->setIndent(1);
             place(b, 240, info.top, 4095, 375);
         }
         const QString hint = info.hint;

@@ -32,7 +32,7 @@ Curve runCurve(int mechanism, double scanRate, const QColor& colour) {
         return c;
     }
     for (int i = 1; i <= 200; ++i) {
-        c.points.emplace_back(s->Potential[1][i], s->Current[1][i]);
+        c.points.emplace_back(s->Potential[0][i], s->Current[0][i]); // first cycle
     }
     return c;
 }

@@ -132,9 +132,9 @@ QImage renderScene(bool lightning, double brightness) {
     std::vector<double> widths;
     if (lightning) {
         std::mt19937 rng(20261212u);
-        boltPath(rng, {395, 10}, {430, 372}, 60, 2, strokes, widths, 2.6);
-        boltPath(rng, {478, 60}, {505, 300}, 40, 1, strokes, widths, 1.8);
-        boltPath(rng, {300, 150}, {250, 360}, 35, 1, strokes, widths, 1.5);
+        boltPath(rng, {345, 4}, {375, 380}, 55, 2, strokes, widths, 2.4);
+        boltPath(rng, {468, 30}, {452, 270}, 30, 1, strokes, widths, 1.5);
+        boltPath(rng, {250, 170}, {215, 372}, 30, 1, strokes, widths, 1.2);
     }
     // Light of the bolts on the clouds: a soft falloff from every stroke point.
     std::vector<double> glow(SceneWidth * SceneHeight, 0.0);
@@ -152,7 +152,7 @@ QImage renderScene(bool lightning, double brightness) {
                         const double dx = pts[i].x() / 4 - gx, dy = pts[i].y() / 4 - gy;
                         best = std::min(best, dx * dx + dy * dy);
                     }
-                    sum += widths[s] * 0.35 * std::exp(-best / 90.0);
+                    sum += widths[s] * 0.22 * std::exp(-best / 70.0);
                 }
                 line[gx] = static_cast<uchar>(std::clamp(sum, 0.0, 1.0) * 255);
             }
@@ -190,10 +190,10 @@ QImage renderScene(bool lightning, double brightness) {
             path.lineTo(q);
         }
         const double w = widths[s];
-        p.setPen(QPen(QColor(120, 70, 200, 60), w * 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setPen(QPen(QColor(120, 70, 200, 40), w * 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawPath(path);
         p.setPen(
-            QPen(QColor(170, 130, 255, 110), w * 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            QPen(QColor(170, 130, 255, 80), w * 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawPath(path);
     }
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);

@@ -39,11 +39,11 @@ const std::array<QString, 9>& TitleScreen::creditTexts() {
     static const std::array<QString, 9> texts{
         QStringLiteral("Written by"),
         QStringLiteral("the Tarnix team"),
-        QStringLiteral("for students of"),
-        QStringLiteral("electrochemistry."),
-        QStringLiteral("Cyclic voltammetry, explored by experiment and by tutorial."),
+        QStringLiteral("for chemistry students"),
+        QStringLiteral("learning cyclic voltammetry."),
+        QStringLiteral("A simulator and five tutorials on reactions at electrodes."),
         QStringLiteral("Digital simulation"),
-        QStringLiteral("Five tutorials"),
+        QStringLiteral("Guided activities"),
         QStringLiteral("A quiz to try"),
         QStringLiteral("Click the picture again to open the main menu."),
     };

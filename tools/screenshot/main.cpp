@@ -1,3 +1,142 @@
-int main() {
-    return 0;
+// tarnix-screenshots OUTDIR: opens each screen, and each state of it worth
+// seeing, offscreen and writes one PNG per shot into OUTDIR. A new screen adds
+// its rows to the table of shots below.
+
+#include "app/Screens.h"
+#include "shell/Fonts.h"
+#include "shell/HandCursor.h"
+#include "shell/MainMenu.h"
+#include "shell/Navigation.h"
+#include "shell/Screen.h"
+#include "shell/TitleScreen.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+using namespace tarnix;
+
+namespace {
+
+// A shot prepares a window (shown) and returns it; the tool grabs and closes it.
+struct Shot {
+    const char* name;
+    std::function<QWidget*()> prepare;
+};
+
+QWidget* shown(QWidget* w) {
+    showCentred(w);
+    QApplication::processEvents();
+    return w;
+}
+
+// Sends a pointer movement without buttons to `target` at its centre.
+void hover(QWidget* target) {
+    const QPointF local(target->width() / 2.0, target->height() / 2.0);
+    QMouseEvent move(QEvent::MouseMove, local, target->mapToGlobal(local), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+}
+
+QWidget* placeholder(Destination d) {
+    return shown(createScreen(d));
+}
+
+const std::vector<Shot>& shots() {
+    static const std::vector<Shot> table{
+        {"title", [] { return shown(new TitleScreen); }},
+        {"title-credits",
+         [] {
+             auto* t = new TitleScreen;
+             shown(t);
+             t->ShowCredits();
+             return t;
+         }},
+        {"menu", [] { return shown(new MainMenu); }},
+        {"menu-hint-simulator",
+         [] {
+             auto* m = new MainMenu;
+             shown(m);
+             hover(m->BtnSimulator);
+             return m;
+         }},
+        {"menu-hint-diffusion",
+         [] {
+             auto* m = new MainMenu;
+             shown(m);
+             hover(m->BtnDiffusion);
+             return m;
+         }},
+        {"simulator", [] { return placeholder(Destination::Simulator); }},
+        {"parameters-tutorial", [] { return placeholder(Destination::SimParameters); }},
+        {"applied-voltage-tutorial", [] { return placeholder(Destination::AppliedVoltage); }},
+        {"voltammogram-tutorial", [] { return placeholder(Destination::CyclicVoltammogram); }},
+        {"profile-tutorial", [] { return placeholder(Destination::RevAndIrrev); }},
+        {"diffusion-tutorial", [] { return placeholder(Destination::Diffusion); }},
+    };
+    return table;
+}
+
+// The pointing-hand cursor, enlarged four times on grey so its pixels show.
+bool writeCursorSheet(const QString& path) {
+    const QImage hand = handCursorImage();
+    QImage sheet(32 * 4, 32 * 4, QImage::Format_RGB32);
+    sheet.fill(QColor(128, 128, 128));
+    QPainter p(&sheet);
+    p.drawImage(QRect(0, 0, 128, 128), hand);
+    p.setPen(Qt::red);
+    p.drawRect(HandHotSpotX * 4, HandHotSpotY * 4, 3, 3);
+    p.end();
+    return sheet.save(path);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    const QStringList args = QApplication::arguments();
+    if (args.size() != 2) {
+        std::fprintf(stderr, "usage: tarnix-screenshots OUTDIR\n");
+        return 2;
+    }
+    QApplication::setQuitOnLastWindowClosed(false);
+    registerFontSubstitutions();
+    registerScreens();
+    const QDir out(args[1]);
+    if (!QDir().mkpath(out.absolutePath())) {
+        std::fprintf(stderr, "cannot create %s\n", qPrintable(out.absolutePath()));
+        return 1;
+    }
+    int failures = 0;
+    for (const Shot& shot : shots()) {
+        QWidget* w = shot.prepare();
+        QApplication::processEvents();
+        const QString path = out.filePath(QString::fromLatin1(shot.name) + QStringLiteral(".png"));
+        if (w == nullptr || !w->grab().save(path)) {
+            std::fprintf(stderr, "failed: %s\n", shot.name);
+            ++failures;
+        } else {
+            std::printf("%s\n", qPrintable(path));
+        }
+        if (w != nullptr) {
+            w->close();
+        }
+        QApplication::processEvents();
+    }
+    const QString cursorPath = out.filePath(QStringLiteral("hand-cursor.png"));
+    if (!writeCursorSheet(cursorPath)) {
+        ++failures;
+    } else {
+        std::printf("%s\n", qPrintable(cursorPath));
+    }
+    return failures == 0 ? 0 : 1;
 }
