@@ -1,3 +1,327 @@
-int main() {
-    return 0;
+// The title screen, the main menu and the moves between screens, with the
+// application's screens registered as the program registers them.
+
+#include "app/Screens.h"
+#include "shell/HandCursor.h"
+#include "shell/Layout.h"
+#include "shell/MainMenu.h"
+#include "shell/Screen.h"
+#include "shell/TitleScreen.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+using namespace tarnix;
+
+namespace {
+
+// Runs pending deletions, then lists the screens that still exist.
+QList<Screen*> liveScreens() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QList<Screen*> out;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* s = qobject_cast<Screen*>(w)) {
+            out.append(s);
+        }
+    }
+    return out;
 }
+
+// The one screen that exists, checked to be shown.
+Screen* onlyScreen() {
+    const QList<Screen*> screens = liveScreens();
+    if (screens.size() != 1 || !screens.front()->isVisible()) {
+        return nullptr;
+    }
+    return screens.front();
+}
+
+template <typename T> T* shownScreen(T* s) {
+    showCentred(s);
+    if (!QTest::qWaitForWindowExposed(s)) {
+        return nullptr;
+    }
+    return s;
+}
+
+// A click at the middle of `w`, delivered through its window as a real click
+// is, so that whatever lies on top of `w` there receives it.
+void click(QWidget* w, QPoint at = {-1, -1}) {
+    if (at == QPoint(-1, -1)) {
+        at = QPoint(w->width() / 2, w->height() / 2);
+    }
+    QWidget* window = w->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, w->mapTo(window, at));
+    QCoreApplication::processEvents();
+}
+
+// Pointer movement over the window at a point of `target` (or of the window).
+void moveOver(QWidget* window, QWidget* target, QPoint at = {-1, -1}) {
+    if (at == QPoint(-1, -1)) {
+        at = QPoint(target->width() / 2, target->height() / 2);
+    }
+    QTest::mouseMove(window, target->mapTo(window, at));
+    QCoreApplication::processEvents();
+}
+
+struct Expected {
+    const char* button;
+    const char* caption;
+    int width, height; // layout units
+};
+
+// Captions and sizes of the screens the menu opens.
+const Expected MenuDestinations[] = {
+    {"BtnSimulator", "Tarnix", 9480, 7200},
+    {"BtnApplied", "Tarnix - Voltage and Instrumentation Tutorial", 9480, 6795},
+    {"BtnCyclicVolt", "Tarnix - Cyclic Voltammogram Tutorial", 9480, 6795},
+    {"BtnDiffusion", "Tarnix - At the surface", 9480, 6720},
+    {"BtnRevandIrrev", "Tarnix - Concentration profile tutorial.", 9480, 6795},
+    {"BtnSimParameters", "Tarnix", 9480, 6525},
+};
+
+} // namespace
+
+class TestScreens : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void titleNeedsTwoClicks();
+    void titleLayout();
+    void menuLayout();
+    void menuHints_data();
+    void menuHints();
+    void hintStaysOverPicturesHeadingsAndHint();
+    void buttonsOpenTheirScreens();
+    void returnToMenuShowsNoHint();
+    void oneScreenThroughAChain();
+    void closingTheOnlyWindowEndsTheProgram();
+};
+
+void TestScreens::initTestCase() {
+    registerScreens();
+    QApplication::setQuitOnLastWindowClosed(true);
+}
+
+void TestScreens::cleanup() {
+    for (Screen* s : liveScreens()) {
+        delete s;
+    }
+}
+
+void TestScreens::titleNeedsTwoClicks() {
+    QPointer<TitleScreen> title = shownScreen(new TitleScreen);
+    QVERIFY(title);
+    QCOMPARE(title->windowTitle(), QStringLiteral("Tarnix"));
+    QVERIFY(title->LargeLight->isVisible());
+    QVERIFY(!title->AltLight->isVisible());
+    QVERIFY(!title->Line1->isVisible());
+    for (QLabel* l : title->CreditLabel) {
+        QVERIFY(!l->isVisible());
+    }
+    QVERIFY(title->Label1->isVisible());
+
+    // First click: the credits, all at once; still the title screen.
+    click(title->LargeLight);
+    QCOMPARE(onlyScreen(), title.data());
+    QVERIFY(!title->LargeLight->isVisible());
+    QVERIFY(title->AltLight->isVisible());
+    QVERIFY(title->Line1->isVisible());
+    for (std::size_t i = 0; i < title->CreditLabel.size(); ++i) {
+        QVERIFY(title->CreditLabel[i]->isVisible());
+        QCOMPARE(title->CreditLabel[i]->objectName(), QStringLiteral("CreditLabel(%1)").arg(i));
+        QVERIFY(!title->CreditLabel[i]->text().isEmpty());
+    }
+    QVERIFY(title->Label1->isVisible());
+    QCOMPARE(title->Label1->text(), QStringLiteral("Click on picture to begin..."));
+
+    // A click on a credit line over the picture counts as a click on the picture.
+    click(title->CreditLabel[8]);
+    Screen* menu = onlyScreen();
+    QVERIFY(menu != nullptr);
+    QVERIFY(qobject_cast<MainMenu*>(menu) != nullptr);
+    QVERIFY(title.isNull());
+}
+
+void TestScreens::titleLayout() {
+    TitleScreen* title = shownScreen(new TitleScreen);
+    QVERIFY(title);
+    QCOMPARE(title->size(), pxSize(9480, 6795));
+    QCOMPARE(title->LargeLight->geometry(), QRect(px(720), px(360), 527, 384));
+    QCOMPARE(title->AltLight->geometry(), QRect(px(735), px(405), 528, 384));
+    QCOMPARE(title->LargeLight->pixmap().size(), QSize(527, 384));
+    QCOMPARE(title->AltLight->pixmap().size(), QSize(528, 384));
+    QCOMPARE(title->LargeLight->cursor().hotSpot(), QPoint(HandHotSpotX, HandHotSpotY));
+    QCOMPARE(title->AltLight->cursor().hotSpot(), QPoint(HandHotSpotX, HandHotSpotY));
+    QCOMPARE(title->CreditLabel[4]->geometry(), pxRect(840, 3705, 3435, 765));
+    QVERIFY(
+        !(title->windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint)));
+    // The darkened twin is darker than the lightning picture.
+    auto meanLightness = [](const QImage& img) {
+        qint64 sum = 0;
+        for (int y = 0; y < img.height(); y += 4) {
+            for (int x = 0; x < img.width(); x += 4) {
+                sum += qGray(img.pixel(x, y));
+            }
+        }
+        return double(sum) / ((img.height() / 4) * (img.width() / 4));
+    };
+    QVERIFY(meanLightness(title->AltLight->pixmap().toImage()) <
+            0.6 * meanLightness(title->LargeLight->pixmap().toImage()));
+}
+
+void TestScreens::menuLayout() {
+    MainMenu* menu = shownScreen(new MainMenu);
+    QVERIFY(menu);
+    QCOMPARE(menu->windowTitle(), QStringLiteral("Welcome to Tarnix."));
+    QCOMPARE(menu->size(), pxSize(9480, 6795));
+    QCOMPARE(menu->BtnSimulator->geometry(), pxRect(4080, 1200, 2775, 495));
+    QCOMPARE(menu->BtnSimParameters->geometry(), pxRect(240, 4920, 4095, 375));
+    QCOMPARE(menu->Image1->pixmap().size(), QSize(200, 124));
+    QCOMPARE(menu->Image2->pixmap().size(), QSize(121, 180));
+    QVERIFY(!menu->TempDetails->isVisible());
+    QVERIFY(menu->TempDetails->text().isEmpty());
+    // The decorative voltammograms are real curves: more than the grid's colours.
+    const QImage img = menu->Image2->pixmap().toImage();
+    int navy = 0;
+    for (int y = 0; y < img.height(); ++y) {
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            navy += (c.blue() > 100 && c.red() < 60 && c.green() < 60) ? 1 : 0;
+        }
+    }
+    QVERIFY(navy > 150);
+    for (QLabel* b : menu->findChildren<ClickLabel*>()) {
+        QCOMPARE(b->cursor().hotSpot(), QPoint(HandHotSpotX, HandHotSpotY));
+    }
+}
+
+void TestScreens::menuHints_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("simulator") << "BtnSimulator"
+                               << "Access to the Tarnix.";
+    QTest::newRow("applied") << "BtnApplied"
+                             << "An introduction to Cyclic Voltammetry.";
+    QTest::newRow("cyclic") << "BtnCyclicVolt"
+                            << "Learn how to read a voltammogram.";
+    QTest::newRow("diffusion") << "BtnDiffusion"
+                               << "An introduction to diffusion at the electrode's surface.";
+    QTest::newRow("rev") << "BtnRevandIrrev"
+                         << "The difference between reversible and irreversible reactions.";
+    QTest::newRow("parameters") << "BtnSimParameters"
+                                << "Learn more about experimental parameters.";
+}
+
+void TestScreens::menuHints() {
+    QFETCH(QString, button);
+    QFETCH(QString, hint);
+    MainMenu* menu = shownScreen(new MainMenu);
+    QVERIFY(menu);
+    auto* b = menu->findChild<ClickLabel*>(button);
+    QVERIFY(b);
+    moveOver(menu, b);
+    QTRY_VERIFY(menu->TempDetails->isVisible());
+    QCOMPARE(menu->TempDetails->text(), hint);
+    // The bare background hides the hint; its text stays.
+    QTest::mouseMove(menu, QPoint(px(7500), px(2000)));
+    QTRY_VERIFY(!menu->TempDetails->isVisible());
+    QCOMPARE(menu->TempDetails->text(), hint);
+}
+
+void TestScreens::hintStaysOverPicturesHeadingsAndHint() {
+    MainMenu* menu = shownScreen(new MainMenu);
+    QVERIFY(menu);
+    moveOver(menu, menu->BtnApplied);
+    QTRY_VERIFY(menu->TempDetails->isVisible());
+    // Straight from one button to the next replaces the hint.
+    moveOver(menu, menu->BtnCyclicVolt);
+    QTRY_COMPARE(menu->TempDetails->text(), QStringLiteral("Learn how to read a voltammogram."));
+    for (QWidget* w : {static_cast<QWidget*>(menu->Image2), static_cast<QWidget*>(menu->Image1),
+                       static_cast<QWidget*>(menu->Label1), static_cast<QWidget*>(menu->Label3),
+                       static_cast<QWidget*>(menu->TempDetails)}) {
+        moveOver(menu, w, QPoint(w->width() / 2, 5));
+        QVERIFY2(menu->TempDetails->isVisible(), qPrintable(w->objectName()));
+        QCOMPARE(menu->TempDetails->text(), QStringLiteral("Learn how to read a voltammogram."));
+    }
+    QTest::mouseMove(menu, QPoint(px(7500), px(2000)));
+    QTRY_VERIFY(!menu->TempDetails->isVisible());
+}
+
+void TestScreens::buttonsOpenTheirScreens() {
+    for (const Expected& e : MenuDestinations) {
+        QPointer<MainMenu> menu = shownScreen(new MainMenu);
+        QVERIFY(menu);
+        auto* b = menu->findChild<ClickLabel*>(QString::fromLatin1(e.button));
+        QVERIFY2(b != nullptr, e.button);
+        click(b);
+        Screen* opened = onlyScreen();
+        QVERIFY2(opened != nullptr, e.button);
+        QVERIFY2(menu.isNull(), e.button);
+        QCOMPARE(opened->windowTitle(), QString::fromUtf8(e.caption));
+        QCOMPARE(opened->size(), pxSize(e.width, e.height));
+        QVERIFY(!(opened->windowFlags() &
+                  (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint)));
+        QCOMPARE(opened->minimumSize(), opened->maximumSize());
+        delete opened;
+    }
+}
+
+void TestScreens::returnToMenuShowsNoHint() {
+    MainMenu* menu = shownScreen(new MainMenu);
+    QVERIFY(menu);
+    moveOver(menu, menu->BtnDiffusion);
+    QTRY_VERIFY(menu->TempDetails->isVisible());
+    click(menu->BtnDiffusion);
+    Screen* tutorial = onlyScreen();
+    QVERIFY(tutorial);
+    auto* back = tutorial->findChild<QLabel*>(QStringLiteral("BtnMenu"));
+    QVERIFY(back);
+    click(back);
+    auto* again = qobject_cast<MainMenu*>(onlyScreen());
+    QVERIFY(again != nullptr);
+    QVERIFY(!again->TempDetails->isVisible());
+    QVERIFY(again->TempDetails->text().isEmpty());
+}
+
+void TestScreens::oneScreenThroughAChain() {
+    auto* title = shownScreen(new TitleScreen);
+    QVERIFY(title);
+    click(title->LargeLight);
+    QCOMPARE(liveScreens().size(), 1);
+    click(title->AltLight);
+    for (const Expected& e : MenuDestinations) {
+        auto* menu = qobject_cast<MainMenu*>(onlyScreen());
+        QVERIFY2(menu != nullptr, e.button);
+        click(menu->findChild<ClickLabel*>(QString::fromLatin1(e.button)));
+        Screen* opened = onlyScreen();
+        QVERIFY2(opened != nullptr && opened->windowTitle() == QString::fromUtf8(e.caption),
+                 e.button);
+        click(opened->findChild<QLabel*>(QStringLiteral("BtnMenu")));
+    }
+    QVERIFY(qobject_cast<MainMenu*>(onlyScreen()) != nullptr);
+}
+
+void TestScreens::closingTheOnlyWindowEndsTheProgram() {
+    QSignalSpy last(qApp, &QGuiApplication::lastWindowClosed);
+    auto* title = shownScreen(new TitleScreen);
+    QVERIFY(title);
+    click(title->LargeLight);
+    click(title->AltLight); // the transition to the menu closes a window, but not the last
+    QCOMPARE(last.size(), 0);
+    Screen* menu = onlyScreen();
+    QVERIFY(menu);
+    // The program's event loop ends when its only window is closed.
+    QTimer::singleShot(0, menu, &QWidget::close);
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QCOMPARE(last.size(), 1);
+    QVERIFY(liveScreens().isEmpty());
+}
+
+QTEST_MAIN(TestScreens)
+#include "tst_screens.moc"
