@@ -39,8 +39,8 @@ const std::array<QString, 9>& TitleScreen::creditTexts() {
     static const std::array<QString, 9> texts{
         QStringLiteral("Written by"),
         QStringLiteral("the Tarnix team"),
-        QStringLiteral("for chemistry students"),
-        QStringLiteral("learning cyclic voltammetry."),
+        QStringLiteral("for students of"),
+        QStringLiteral("cyclic voltammetry."),
         QStringLiteral("A simulator and five tutorials on reactions at electrodes."),
         QStringLiteral("Digital simulation"),
         QStringLiteral("Guided activities"),
