@@ -2,15 +2,13 @@
 
 #include "app/PlaceholderScreen.h"
 #include "shell/Navigation.h"
+#include "workbench/SimulatorScreen.h"
 
 namespace tarnix {
 
 void registerScreens() {
     // Each entry is replaced by the real screen when it is built.
-    registerScreen(Destination::Simulator, [] {
-        return new PlaceholderScreen(QStringLiteral("Tarnix"), 9480, 7200,
-                                     QStringLiteral("The Simulator"));
-    });
+    registerScreen(Destination::Simulator, [] { return new SimulatorScreen; });
     registerScreen(Destination::SimParameters, [] {
         return new PlaceholderScreen(QStringLiteral("Tarnix"), 9480, 6525,
                                      QStringLiteral("Information on Simulation Parameters"));

@@ -8,7 +8,9 @@
 #include "shell/MainMenu.h"
 #include "shell/Navigation.h"
 #include "shell/Screen.h"
+#include "shell/ScrollBar.h"
 #include "shell/TitleScreen.h"
+#include "workbench/SimulatorScreen.h"
 
 #include <QApplication>
 #include <QDir>
@@ -44,6 +46,19 @@ void hover(QWidget* target) {
     QApplication::sendEvent(target, &move);
 }
 
+// The simulator after `prepare` has worked on it.
+QWidget* simulator(const std::function<void(SimulatorScreen&)>& prepare) {
+    auto* s = new SimulatorScreen;
+    shown(s);
+    prepare(*s);
+    QApplication::processEvents();
+    return s;
+}
+
+void setBar(SimulatorScreen& s, const char* name, int value) {
+    s.findChild<ScrollBar*>(QLatin1String(name))->setValue(value);
+}
+
 QWidget* placeholder(Destination d) {
     return shown(createScreen(d));
 }
@@ -73,7 +88,70 @@ const std::vector<Shot>& shots() {
              hover(m->BtnDiffusion);
              return m;
          }},
-        {"simulator", [] { return placeholder(Destination::Simulator); }},
+        {"simulator", [] { return simulator([](SimulatorScreen&) {}); }},
+        {"simulator-signal",
+         [] { return simulator([](SimulatorScreen& s) { s.IconParameters_Click(); }); }},
+        {"simulator-cell",
+         [] {
+             return simulator([](SimulatorScreen& s) {
+                 s.IconParameters_Click();
+                 s.CommCellOpt_Click();
+             });
+         }},
+        {"simulator-numerical",
+         [] {
+             return simulator([](SimulatorScreen& s) {
+                 s.selectMechanism(3);
+                 s.BtnNumeric_Click();
+             });
+         }},
+        {"simulator-mechanism-2",
+         [] { return simulator([](SimulatorScreen& s) { s.selectMechanism(2); }); }},
+        {"simulator-mechanism-3",
+         [] { return simulator([](SimulatorScreen& s) { s.selectMechanism(3); }); }},
+        {"simulator-mechanism-4",
+         [] { return simulator([](SimulatorScreen& s) { s.selectMechanism(4); }); }},
+        {"simulator-mechanism-5",
+         [] { return simulator([](SimulatorScreen& s) { s.selectMechanism(5); }); }},
+        {"simulator-mechanism-6",
+         [] { return simulator([](SimulatorScreen& s) { s.selectMechanism(6); }); }},
+        {"simulator-species-editor",
+         [] {
+             return simulator([](SimulatorScreen& s) {
+                 s.IconParameters_Click();
+                 s.Species_Click(0);
+             });
+         }},
+        {"simulator-transfer-editor",
+         [] {
+             return simulator([](SimulatorScreen& s) {
+                 s.selectMechanism(2);
+                 s.Emech_Click(1);
+             });
+         }},
+        {"simulator-reaction-editor",
+         [] {
+             return simulator([](SimulatorScreen& s) {
+                 s.selectMechanism(6);
+                 s.Homkinrxn_Click(1);
+             });
+         }},
+        {"simulator-error",
+         [] {
+             return simulator([](SimulatorScreen& s) {
+                 setBar(s, "Eposlimbar", 5);
+                 s.CommCalc_Click();
+             });
+         }},
+        {"simulator-run", [] { return simulator([](SimulatorScreen& s) { s.CommCalc_Click(); }); }},
+        {"simulator-run-four-cycles",
+         [] {
+             return simulator([](SimulatorScreen& s) {
+                 s.selectMechanism(5);
+                 setBar(s, "Ncyclesbar", 4);
+                 s.CommCalc_Click();
+             });
+         }},
         {"parameters-tutorial", [] { return placeholder(Destination::SimParameters); }},
         {"applied-voltage-tutorial", [] { return placeholder(Destination::AppliedVoltage); }},
         {"voltammogram-tutorial", [] { return placeholder(Destination::CyclicVoltammogram); }},

@@ -1,0 +1,136 @@
+#include "display/Voltammogram.h"
+
+#include "shell/DrawingPanel.h"
+#include "shell/NumberText.h"
+
+#include <QColor>
+#include <QLabel>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tarnix {
+
+namespace {
+
+const QColor AxisGrey{128, 128, 128};
+
+constexpr double NoCurrentScale = 0.001; // mA
+
+double largestCurrent(const SimulatorState& s) {
+    double largest = 0;
+    const int cycles = std::clamp(static_cast<int>(s.Ncycles), 1, ResultCycles - 1);
+    for (int c = 0; c < cycles; ++c) {
+        for (int p = 1; p <= static_cast<int>(s.PointsPerCycle); ++p) {
+            if (std::isfinite(s.Current[c][p])) {
+                largest = std::max(largest, std::abs(s.Current[c][p]));
+            }
+        }
+    }
+    return largest;
+}
+
+} // namespace
+
+const std::array<QColor, 4>& cycleColours() {
+    static const std::array<QColor, 4> colours = {QColor(0, 0, 0), QColor(128, 0, 0),
+                                                  QColor(0, 0, 128), QColor(255, 0, 255)};
+    return colours;
+}
+
+double peakCurrentScale(const SimulatorState& s) {
+    const int anodic = static_cast<int>(s.AnodPeakCount) - 1;
+    const int cathodic = static_cast<int>(s.CathPeakCount) - 1;
+    // Only completed peaks count: the entry a counter points to is still open.
+    double b = 0;
+    if (anodic == 1) {
+        b = s.AnodPeakCurrent[1];
+    } else {
+        for (int i = 1; i <= anodic; ++i) {
+            b = std::min(b, s.AnodPeakCurrent[i]);
+        }
+    }
+    double a = 0;
+    if (cathodic == 1) {
+        a = s.CathPeakCurrent[1];
+    } else {
+        for (int i = 1; i <= cathodic; ++i) {
+            a = std::max(a, s.CathPeakCurrent[i]);
+        }
+    }
+    double scale = std::max(a, -b);
+    if (!(scale > 0) || !std::isfinite(scale)) {
+        scale = largestCurrent(s);
+    }
+    return scale > 0 ? scale : NoCurrentScale;
+}
+
+void Scaling(SimulatorState& s, const PlotSet& plots) {
+    s.CurrentScale = peakCurrentScale(s);
+    const double scale = s.CurrentScale;
+    const double points = s.Ncycles * s.PointsPerCycle;
+    DrawingPanel* plot = plots.Plot[s.ZoomOn != 0 ? 1 : 0];
+
+    plot->setScale(-2.005, scale, 2.005, -scale);
+    plot->line(-2, 0, 2, 0, AxisGrey);
+    plot->line(0, -scale, 0, scale, AxisGrey);
+    if (plots.Generator != nullptr) {
+        plots.Generator->setScale(-2.005, points, 2.005, 0);
+        plots.Generator->line(0, 0, 0, points, AxisGrey);
+    }
+    for (QLabel* l : plots.LablMinVolt) {
+        if (l != nullptr) {
+            l->setText(QStringLiteral("-2"));
+        }
+    }
+    for (QLabel* l : plots.LablMaxVolt) {
+        if (l != nullptr) {
+            l->setText(QStringLiteral("2"));
+        }
+    }
+    if (plots.LablMinCurrent != nullptr) {
+        plots.LablMinCurrent->setText(patternText(-scale * 1000, "####.#"));
+    }
+    if (plots.LablMaxCurrent != nullptr) {
+        plots.LablMaxCurrent->setText(patternText(scale * 1000, "####.#"));
+    }
+}
+
+void Graphing(const SimulatorState& s, const PlotSet& plots) {
+    DrawingPanel* plot = plots.Plot[s.ZoomOn != 0 ? 1 : 0];
+    DrawingPanel* gen = plots.Generator;
+    const auto& colours = cycleColours();
+    const auto& e = s.Potential;
+    const auto& i = s.Current;
+    const int points = static_cast<int>(s.PointsPerCycle);
+    const int cycles = std::clamp(static_cast<int>(s.Ncycles), 1, ResultCycles - 1);
+
+    plot->line(-e[0][1], i[0][1], -e[0][2], i[0][2], colours[0]);
+    if (gen != nullptr) {
+        gen->line(-e[0][1], 1, -e[0][2], 2, colours[0]);
+    }
+    if (cycles == 1) {
+        for (int p = 1; p <= points; ++p) {
+            plot->lineTo(-e[0][p], i[0][p], colours[0]);
+            if (gen != nullptr) {
+                gen->lineTo(-e[0][p], p, colours[0]);
+            }
+        }
+        return;
+    }
+    // Several cycles: points 1 and 2 of the later cycles are not drawn, and the
+    // time count climbs by one per drawn point.
+    int count = 0;
+    for (int c = 0; c < cycles; ++c) {
+        const QColor& colour = colours[c];
+        for (int p = 3; p <= points; ++p) {
+            ++count;
+            plot->lineTo(-e[c][p], i[c][p], colour);
+            if (gen != nullptr) {
+                gen->lineTo(-e[c][p], count, colour);
+            }
+        }
+    }
+}
+
+} // namespace tarnix

@@ -1,0 +1,41 @@
+#pragma once
+// Drawing of a run: Scaling sets the coordinate systems, axes and axis labels
+// of the applied-voltage plot and the voltammogram; Graphing draws the traces.
+// The horizontal coordinate of every point is the negated potential, so
+// positive potentials lie at the left; cathodic current is up.
+
+#include "core/SimulatorState.h"
+
+#include <QColor>
+
+#include <array>
+
+class QLabel;
+
+namespace tarnix {
+
+class DrawingPanel;
+
+// The drawing areas and axis labels of a screen. Plot[ZoomOn] is the
+// voltammogram drawn into: 0 on the screen, 1 in the detailed view.
+struct PlotSet {
+    DrawingPanel* Generator = nullptr; // applied voltage against time; none on some screens
+    std::array<DrawingPanel*, 2> Plot{};
+    std::array<QLabel*, 3> LablMinVolt{};
+    std::array<QLabel*, 3> LablMaxVolt{};
+    QLabel* LablMinCurrent = nullptr; // current labels of the screen's voltammogram
+    QLabel* LablMaxCurrent = nullptr;
+};
+
+// Half-height of the current axis, mA, from the completed peaks of the run.
+// A run that completed no peak falls back to its largest current, and a run
+// with no current at all to 1 uA, so the axis never has zero height.
+double peakCurrentScale(const SimulatorState& s);
+
+void Scaling(SimulatorState& s, const PlotSet& plots);
+void Graphing(const SimulatorState& s, const PlotSet& plots);
+
+// The trace colours of cycles 1 to 4.
+const std::array<QColor, 4>& cycleColours();
+
+} // namespace tarnix

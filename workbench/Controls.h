@@ -1,0 +1,44 @@
+#pragma once
+// Building blocks of the simulator screen's controls, placed in layout units.
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace tarnix {
+
+class ClickLabel;
+class ScrollBar;
+
+inline const QColor HighlightBlue{0, 0, 192};
+
+// The screens' default control font: MS Sans Serif 8.25 pt.
+QFont controlFont(double points = 8.25, bool bold = false, bool italic = false);
+
+// A transparent label. With no width it sizes itself to its text.
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int left, int top,
+                  int width = 0, int height = 0, const QFont& font = controlFont(),
+                  const QColor& colour = Qt::black, Qt::Alignment align = Qt::AlignLeft);
+
+// A title line: white text on navy, centred.
+QLabel* makeTitle(QWidget* parent, const QString& name, const QString& text, int left, int top,
+                  int width, int height, const QFont& font);
+
+// A panel with a solid background.
+QWidget* makePanel(QWidget* parent, const QString& name, const QColor& background, int left,
+                   int top, int width, int height);
+
+// A command label: white (or given) text on navy, pointing-hand cursor.
+ClickLabel* makeCommand(QWidget* parent, const QString& name, const QString& text, int left,
+                        int top, int width, int height, const QFont& font, bool border,
+                        Qt::Alignment align = Qt::AlignCenter);
+
+ScrollBar* makeBar(QWidget* parent, const QString& name, int minimum, int maximum, int value,
+                   int left, int top, int width, int height = 255);
+
+void paintBackground(QWidget* w, const QColor& c);
+
+} // namespace tarnix

@@ -1,0 +1,30 @@
+#pragma once
+// Where the items of each mechanism's diagram stand inside the diagram panel,
+// in layout units: species tiles with their concentration and diffusion
+// lines, electron-transfer arrows with their rate and potential lines,
+// reaction arrows with their rate lines.
+
+#include <vector>
+
+namespace tarnix {
+
+struct At {
+    int left;
+    int top;
+};
+
+struct DiagramLayout {
+    std::vector<At> tiles;          // species 1, 2, ...
+    std::vector<At> values;         // "C=" line of each species; "D=" stands 240 lower
+    std::vector<At> steps;          // electron-transfer arrows, step 1, 2, ...
+    std::vector<At> stepValues;     // "Khet=" line of each step; "E(j)=" stands 240 lower
+    std::vector<At> reactions;      // reaction arrows
+    std::vector<At> reactionValues; // "Khom=" line of each reaction
+};
+
+inline constexpr int SecondLineOffset = 240;
+
+// Layout of mechanism 1 to 6 of the simulator's catalogue.
+const DiagramLayout& diagramLayout(int mechanism);
+
+} // namespace tarnix

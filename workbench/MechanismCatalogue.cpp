@@ -1,0 +1,218 @@
+// The reaction list of six mechanisms and the diagram of the chosen one.
+
+#include "workbench/SimulatorScreen.h"
+
+#include "core/Catalogue.h"
+#include "core/ControlRules.h"
+#include "shell/Clickable.h"
+#include "shell/Fonts.h"
+#include "shell/Layout.h"
+#include "shell/NavStrip.h"
+#include "shell/NumberText.h"
+#include "shell/ScrollBar.h"
+#include "workbench/Controls.h"
+#include "workbench/DiagramLayout.h"
+
+#include <QLabel>
+
+namespace tarnix {
+
+namespace {
+
+// Resource name of a species tile: "A2-" is SpeciesA2minus, highlighted SpeciesA2minuslite.
+QString speciesPicture(std::string_view symbol, bool highlighted) {
+    QString name = QStringLiteral("Species") + QChar(symbol[0]);
+    const std::string_view charge = symbol.substr(1);
+    if (charge == "+") {
+        name += QStringLiteral("plus");
+    } else if (charge == "-") {
+        name += QStringLiteral("minus");
+    } else if (charge == "2-") {
+        name += QStringLiteral("2minus");
+    }
+    if (highlighted) {
+        name += QStringLiteral("lite");
+    }
+    return QStringLiteral(":/workbench/%1.svg").arg(name);
+}
+
+QPixmap picture(const QString& name) {
+    return svgPicture(QStringLiteral(":/workbench/%1.svg").arg(name));
+}
+
+// Framed picture holder of the diagram: a species tile, a transfer arrow or a reaction arrow.
+ClickPicture* diagramItem(QWidget* parent, const QString& name, int width, int height) {
+    auto* item = new ClickPicture(parent);
+    item->setObjectName(name);
+    item->setFrameShape(QFrame::Box);
+    item->setAlignment(Qt::AlignCenter);
+    item->setFixedSize(pxSize(width, height));
+    item->hide();
+    return item;
+}
+
+} // namespace
+
+void SimulatorScreen::buildReactionList() {
+    QWidget* p = WinRxnList;
+    makeTitle(p, QStringLiteral("Label9"), QStringLiteral("Reaction List"), 0, 0, 5655, 375,
+              controlFont(12, true));
+    const QFont heading = screenFont(TimesNewRoman, 14.25, true, true);
+    makeLabel(p, QStringLiteral("Label1"), QStringLiteral("Chemically Reversible Reactions"), 720,
+              480, 0, 0, heading);
+    const QFont caption = screenFont(TimesNewRoman, 12, false, true);
+    const QFont minus = screenFont(TimesNewRoman, 11.25);
+    makeLabel(p, QStringLiteral("Label28"), QStringLiteral("1 e  transfer"), 960, 1440, 0, 0,
+              caption);
+    makeLabel(p, QStringLiteral("Label41"), QStringLiteral(" -"), 1200, 1440, 0, 0, minus);
+    makeLabel(p, QStringLiteral("Label31"), QStringLiteral("2 e  transfer"), 2880, 1440, 0, 0,
+              caption);
+    makeLabel(p, QStringLiteral("Label73"), QStringLiteral(" -"), 3120, 1440, 0, 0, minus);
+    makeLabel(p, QStringLiteral("Label2"), QStringLiteral("Chemically Irreversible Reactions"), 600,
+              1800, 0, 0, heading);
+    makeLabel(p, QStringLiteral("Label30"),
+              QStringLiteral("Click on the above icons to select a mechanism."), 240, 5400, 0, 0,
+              controlFont(9.75, true), Navy);
+
+    // Places of the unselected (0) and selected (1) pictures of each icon.
+    const struct {
+        At unselected, selected;
+    } places[] = {{{1080, 840}, {1080, 840}},   {{2520, 840}, {2520, 840}},
+                  {{1305, 2160}, {1305, 2160}}, {{2790, 2145}, {2790, 2160}},
+                  {{840, 3720}, {840, 3720}},   {{2760, 3720}, {2775, 3720}}};
+    for (int m = 1; m <= 6; ++m) {
+        for (int form = 0; form < 2; ++form) {
+            auto* icon =
+                new ClickPicture(picture(QStringLiteral("iconmech%1_%2").arg(m).arg(form)), p);
+            icon->setObjectName(QStringLiteral("iconmech%1(%2)").arg(m).arg(form));
+            const At at = form == 0 ? places[m - 1].unselected : places[m - 1].selected;
+            placeAt(icon, at.left, at.top);
+            if (form == 1) {
+                icon->setCursor(Qt::ArrowCursor);
+                icon->hide();
+            }
+            connect(icon, &ClickPicture::clicked, this, [this, m] { selectMechanism(m); });
+            iconmech[m][form] = icon;
+        }
+    }
+}
+
+void SimulatorScreen::buildDiagram() {
+    QWidget* p = HalfWinMech;
+    const QFont font = controlFont();
+    auto line = [&](const QString& name, const QString& text) {
+        auto* l = makeLabel(p, name, text, 0, 0, 0, 0, font);
+        l->hide();
+        return l;
+    };
+    for (int i = 0; i < 5; ++i) {
+        Species[i] = diagramItem(p, QStringLiteral("Species(%1)").arg(i), 630, 450);
+        connect(Species[i], &ClickPicture::clicked, this, [this, i] { Species_Click(i); });
+        MconcID[i] = line(QStringLiteral("MconcID(%1)").arg(i), QStringLiteral("C="));
+        Mconclabl[i] = line(QStringLiteral("Mconclabl(%1)").arg(i), QString());
+        MdiffID[i] = line(QStringLiteral("MdiffID(%1)").arg(i), QStringLiteral("D="));
+        Mdifflabl[i] = line(QStringLiteral("Mdifflabl(%1)").arg(i), QString());
+    }
+    for (int i = 0; i < 3; ++i) {
+        Emech[i] = diagramItem(p, QStringLiteral("Emech(%1)").arg(i), 660, 390);
+        connect(Emech[i], &ClickPicture::clicked, this, [this, i] { Emech_Click(i); });
+        MhetID[i] = line(QStringLiteral("MhetID(%1)").arg(i), QStringLiteral("Khet="));
+        Mhetlabl[i] = line(QStringLiteral("Mhetlabl(%1)").arg(i), QString());
+        MPotID[i] = line(QStringLiteral("MPotID(%1)").arg(i), QStringLiteral("E(%1)=").arg(i + 1));
+        Mpotlabl[i] = line(QStringLiteral("Mpotlabl(%1)").arg(i), QString());
+    }
+    for (int i = 0; i < 4; ++i) {
+        HomKinRxn[i] = diagramItem(p, QStringLiteral("HomKinRxn(%1)").arg(i), 300, 285);
+        connect(HomKinRxn[i], &ClickPicture::clicked, this, [this, i] { Homkinrxn_Click(i); });
+        MhomID[i] = line(QStringLiteral("MhomID(%1)").arg(i), QStringLiteral("Khom="));
+        Mhomlabl[i] = line(QStringLiteral("Mhomlabl(%1)").arg(i), QString());
+    }
+}
+
+// A caption at its place and its value right behind it, both shown.
+void SimulatorScreen::placeValue(QLabel* caption, QLabel* value, int left, int top, double number) {
+    placeAt(caption, left, top);
+    caption->show();
+    value->setText(numberText(number));
+    value->adjustSize();
+    placeAt(value, left + widthOf(caption) + 30, top);
+    value->show();
+}
+
+void SimulatorScreen::selectMechanism(int m) {
+    const MechanismEntry& entry = simulatorCatalogue()[m - 1];
+    const DiagramLayout& layout = diagramLayout(m);
+    SimulatorState& s = *state_;
+
+    MechSelectReset();
+    iconmech[m][0]->hide();
+    iconmech[m][1]->show();
+    applyMechanism(s, entry); // Initialvalues, then the mechanism's tables
+
+    // The potentials go through their bars; a bar that moves stores its value.
+    Eposlimbar->setValue(entry.eposlimBar);
+    Eneglimbar->setValue(entry.eneglimBar);
+    Einitbar->setValue(entry.einitBar);
+
+    if (m == 1) {
+        BtnNumeric->hide();
+    } else if (m >= 3) {
+        BtnNumeric->show();
+    }
+    if (entry.algorithm == 0) {
+        AlgNone();
+    } else {
+        chooseAlgorithm(entry.algorithm);
+    }
+
+    Invisible();
+    for (std::size_t k = 0; k < entry.species.size(); ++k) {
+        placeAt(Species[k], layout.tiles[k].left, layout.tiles[k].top);
+        Species[k]->show();
+    }
+    UnhighlightMech();
+    for (std::size_t k = 0; k < entry.species.size(); ++k) {
+        const At at = layout.values[k];
+        placeValue(MconcID[k], Mconclabl[k], at.left, at.top, s.SpeciesConc[k + 1]);
+        placeValue(MdiffID[k], Mdifflabl[k], at.left, at.top + SecondLineOffset,
+                   s.SpeciesDiff[k + 1]);
+    }
+    for (std::size_t j = 0; j < layout.steps.size(); ++j) {
+        placeAt(Emech[j], layout.steps[j].left, layout.steps[j].top);
+        Emech[j]->show();
+        const At at = layout.stepValues[j];
+        placeValue(MhetID[j], Mhetlabl[j], at.left, at.top, s.HetRate[j + 1]);
+        placeValue(MPotID[j], Mpotlabl[j], at.left, at.top + SecondLineOffset,
+                   s.FormalPotential[j + 1]);
+    }
+    for (std::size_t r = 0; r < layout.reactions.size(); ++r) {
+        placeAt(HomKinRxn[r], layout.reactions[r].left, layout.reactions[r].top);
+        HomKinRxn[r]->show();
+        const At at = layout.reactionValues[r];
+        placeValue(MhomID[r], Mhomlabl[r], at.left, at.top, s.HomRate[r + 1]);
+    }
+}
+
+void SimulatorScreen::UnhighlightMech() {
+    const int m = static_cast<int>(state_->MechanismNumber);
+    if (m < 1 || m > 6) {
+        return;
+    }
+    const MechanismEntry& entry = simulatorCatalogue()[m - 1];
+    for (std::size_t k = 0; k < entry.species.size(); ++k) {
+        Species[k]->setPicture(svgPicture(speciesPicture(entry.species[k], false)));
+    }
+    for (std::size_t j = 0; j < entry.formalPotentials.size(); ++j) {
+        Emech[j]->setPicture(picture(QStringLiteral("EMechNorm")));
+    }
+    for (std::size_t r = 0; r < entry.reactions.size(); ++r) {
+        HomKinRxn[r]->setPicture(picture(QStringLiteral("HomFwdNorm")));
+    }
+}
+
+// Used by the species editor: the highlighted twin of a tile's picture.
+QPixmap highlightedSpecies(int mechanism, int index) {
+    return svgPicture(speciesPicture(simulatorCatalogue()[mechanism - 1].species[index], true));
+}
+
+} // namespace tarnix

@@ -1,0 +1,349 @@
+#include "workbench/SimulatorScreen.h"
+
+#include "shell/Clickable.h"
+#include "shell/DrawingPanel.h"
+#include "shell/Fonts.h"
+#include "shell/HandCursor.h"
+#include "shell/Layout.h"
+#include "shell/NavStrip.h"
+#include "shell/Navigation.h"
+#include "workbench/Controls.h"
+
+#include <QApplication>
+#include <QLabel>
+
+namespace tarnix {
+
+SimulatorScreen::SimulatorScreen(QWidget* parent)
+    : Screen(QStringLiteral("Tarnix"), 9480, 8340, parent),
+      state_(std::make_unique<SimulatorState>()) {
+    setObjectName(QStringLiteral("SimulatorScreen"));
+    setBackground(PaleGrey);
+    setFont(controlFont());
+    buildPlotSide();
+    buildCommands();
+    buildRegions();
+    buildErrorPanel();
+    load();
+}
+
+SimulatorScreen::~SimulatorScreen() = default;
+
+void SimulatorScreen::buildPlotSide() {
+    const QFont heading = controlFont(13.5);
+    makeLabel(this, QStringLiteral("Label12"), QStringLiteral("Applied Voltage"), 6720, 0, 0, 0,
+              heading, Navy);
+    auto* time = new QLabel(this);
+    time->setObjectName(QStringLiteral("Image2"));
+    time->setPixmap(svgPicture(QStringLiteral(":/workbench/AxisTime.svg")));
+    time->adjustSize();
+    placeAt(time, 5895, 720);
+    makeLabel(this, QStringLiteral("Label27"), QStringLiteral("Potential (V)"), 7320, 1680, 0, 0,
+              controlFont(8.25, true));
+    makeLabel(this, QStringLiteral("Label13"), QStringLiteral("Cyclic Voltammogram"), 6600, 2040, 0,
+              0, heading);
+    auto* current = new QLabel(this);
+    current->setObjectName(QStringLiteral("Image1"));
+    current->setPixmap(svgPicture(QStringLiteral(":/workbench/AxisCurrent.svg")));
+    current->adjustSize();
+    placeAt(current, 5970, 3240);
+    makeLabel(this, QStringLiteral("Label34"), QStringLiteral("Potential (V)"), 7080, 5520, 0, 0,
+              controlFont(8.25, true));
+
+    // Axis value labels; the minimum potential sits at the right end, right-aligned.
+    auto voltLabel = [&](const char* name, int index, int left, int top, Qt::Alignment align) {
+        return makeLabel(this, QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index),
+                         QStringLiteral("0"), left, top, 435, 255, controlFont(), Qt::black, align);
+    };
+    plots_.LablMaxVolt[0] = voltLabel("LablMaxVolt", 0, 6360, 1680, Qt::AlignLeft);
+    plots_.LablMinVolt[0] = voltLabel("LablMinVolt", 0, 9000, 1680, Qt::AlignRight);
+    plots_.LablMaxVolt[1] = voltLabel("LablMaxVolt", 1, 6360, 5520, Qt::AlignLeft);
+    plots_.LablMinVolt[1] = voltLabel("LablMinVolt", 1, 9000, 5520, Qt::AlignRight);
+    plots_.LablMaxCurrent =
+        makeLabel(this, QStringLiteral("LablMaxCurrent(0)"), QStringLiteral("0"), 5640, 2400, 555,
+                  255, controlFont(), Qt::black, Qt::AlignRight);
+    plots_.LablMinCurrent =
+        makeLabel(this, QStringLiteral("LablMinCurrent(0)"), QStringLiteral("0"), 5640, 5280, 555,
+                  255, controlFont(), Qt::black, Qt::AlignRight);
+    // The hint wraps within the window's right edge.
+    ZoomDirections = makeLabel(this, QStringLiteral("ZoomDirections"),
+                               QStringLiteral("Click on the Voltammogram for detailed view."),
+                               7680, 5760, 1740, 495, controlFont(9.75, false, true), Navy);
+    ZoomDirections->setWordWrap(true);
+    ZoomDirections->hide();
+}
+
+void SimulatorScreen::buildCommands() {
+    const QFont big = controlFont(13.5);
+    IconRxnList = makeCommand(this, QStringLiteral("IconRxnList"), QStringLiteral("Reaction List"),
+                              120, 6000, 1695, 495, big, false);
+    IconParameters = makeCommand(this, QStringLiteral("IconParameters"),
+                                 QStringLiteral("Parameters"), 1920, 6000, 1695, 495, big, false);
+    IconText = makeCommand(this, QStringLiteral("IconText"), QStringLiteral("Menu"), 3720, 6000,
+                           855, 495, big, false);
+    CommCalc = makeCommand(this, QStringLiteral("CommCalc"), QStringLiteral("Run Experiment"), 5880,
+                           5880, 1335, 615, controlFont(9.75, true), true);
+    CommCalc->setWordWrap(true);
+    connect(IconRxnList, &ClickLabel::clicked, this, &SimulatorScreen::IconRxnList_Click);
+    connect(IconParameters, &ClickLabel::clicked, this, &SimulatorScreen::IconParameters_Click);
+    connect(IconText, &ClickLabel::clicked, this, &SimulatorScreen::IconText_Click);
+    connect(CommCalc, &ClickLabel::clicked, this, &SimulatorScreen::CommCalc_Click);
+    highlightView(IconParameters);
+}
+
+// The command of the view that is showing is highlight blue, the other two navy.
+void SimulatorScreen::highlightView(QWidget* command) {
+    for (QWidget* c : {static_cast<QWidget*>(IconRxnList), static_cast<QWidget*>(IconParameters),
+                       static_cast<QWidget*>(IconText)}) {
+        paintBackground(c, c == command ? HighlightBlue : Navy);
+    }
+}
+
+void SimulatorScreen::buildRegions() {
+    WinParameters = makePanel(this, QStringLiteral("WinParameters"), Qt::white, 0, 0, 5655, 5895);
+    makeTitle(WinParameters, QStringLiteral("Mechlabel"), QStringLiteral("Mechanism Menu"), 0, 0,
+              5655, 375, controlFont(12, true));
+    buildSignalPanel();
+    buildEditors();
+    buildCellPanel();
+    buildNumericPanel();
+    // Stacking inside the parameter window, bottom first.
+    for (QWidget* w :
+         {HalfWinSignal, BoxEmech, BoxHomRate, BoxConc, HalfWinCell, HalfWinNumOptions}) {
+        w->raise();
+    }
+    WinParameters->hide();
+
+    WinRxnList = makePanel(this, QStringLiteral("WinRxnList"), LightGrey, 0, 0, 5655, 5895);
+    buildReactionList();
+
+    ZoomVolta = makePanel(this, QStringLiteral("ZoomVolta"), LightGrey, -15, -15, 9495, 6855);
+    ZoomVolta->hide();
+
+    HalfWinMech = makePanel(this, QStringLiteral("HalfWinMech"), LightGrey, 120, 480, 5415, 2535);
+    buildDiagram();
+
+    plots_.Generator = new DrawingPanel(this);
+    plots_.Generator->setObjectName(QStringLiteral("Generator"));
+    place(plots_.Generator, 6240, 360, 3195, 1335);
+    plots_.Plot[0] = new DrawingPanel(this);
+    plots_.Plot[0]->setObjectName(QStringLiteral("Plot(0)"));
+    place(plots_.Plot[0], 6240, 2400, 3195, 3090);
+    connect(plots_.Plot[0], &DrawingPanel::clicked, this, [] {
+        // The detailed view opens from here once it exists.
+    });
+    plots_.Plot[1] = new DrawingPanel(ZoomVolta);
+    plots_.Plot[1]->setObjectName(QStringLiteral("Plot(1)"));
+
+    buildPrintPanel();
+    WinPrintParameters->hide();
+}
+
+void SimulatorScreen::buildErrorPanel() {
+    errorbox = makePanel(this, QStringLiteral("errorbox"), LightGrey, 5700, 5070, 3735, 1335);
+    makeTitle(errorbox, QStringLiteral("Label15"), QStringLiteral("Please Modify Parameter"), 0,
+              -15, 3735, 375, controlFont(13.5));
+    errorlabel =
+        makeLabel(errorbox, QStringLiteral("errorlabel"), QStringLiteral("Error Text Goes Here..."),
+                  60, 375, 2895, 855, controlFont(9.75), Navy);
+    errorlabel->setWordWrap(true);
+    auto* ok = makeCommand(errorbox, QStringLiteral("Errorboxcommand"), QStringLiteral("OK"), 3120,
+                           840, 495, 375, controlFont(9.75, true), true);
+    connect(ok, &ClickLabel::clicked, this, &SimulatorScreen::errorboxcommand_Click);
+    errorbox->hide();
+
+    // Stacking at window level, bottom first.
+    for (QWidget* w : {WinParameters, WinRxnList, ZoomVolta, HalfWinMech,
+                       static_cast<QWidget*>(plots_.Generator),
+                       static_cast<QWidget*>(plots_.Plot[0]), errorbox}) {
+        w->raise();
+    }
+}
+
+void SimulatorScreen::load() {
+    setFixedHeight(px(7200));
+    // Design values of the parameter controls, through their update rules.
+    Ncyclesbar_Scroll();
+    chooseAlgorithm(1);
+    Ratebar_Scroll();
+    tempbar_Scroll();
+    posdirect_Click();
+    diameterbar_Scroll();
+    CapacitanceBar_Scroll();
+    Cellresbar_Scroll();
+    DiffCoefbar_Scroll();
+    modebgnoff_Click();
+    state_->ZoomOn = 0;
+    selectMechanism(1);
+    IconRxnList_Click();
+}
+
+void SimulatorScreen::IconRxnList_Click() {
+    WinRxnList->show();
+    WinParameters->hide();
+    HalfWinMech->hide();
+    highlightView(IconRxnList);
+}
+
+void SimulatorScreen::IconParameters_Click() {
+    WinRxnList->hide();
+    WinParameters->show();
+    HalfWinProcTop();
+    highlightView(IconParameters);
+}
+
+void SimulatorScreen::IconText_Click() {
+    openScreen(this, Destination::MainMenu);
+}
+
+void SimulatorScreen::CommSigOpt_Click(int) {
+    HalfWinMech->show();
+    HalfWinSignal->show();
+    HalfWinCell->hide();
+    HalfWinNumOptions->hide();
+}
+
+void SimulatorScreen::CommCellOpt_Click() {
+    HalfWinMech->show();
+    HalfWinSignal->hide();
+    HalfWinCell->show();
+    HalfWinNumOptions->hide();
+}
+
+void SimulatorScreen::BtnNumeric_Click() {
+    HalfWinSignal->hide();
+    HalfWinCell->hide();
+    HalfWinNumOptions->show();
+}
+
+void SimulatorScreen::HalfWinProcTop() {
+    HalfWinMech->show();
+    placeAt(HalfWinMech, 120, 480);
+}
+
+void SimulatorScreen::Clearit() {
+    state_->RunDone = false;
+    ZoomDirections->hide();
+    plots_.Generator->clear();
+    for (int i = 0; i < 3; ++i) {
+        if (plots_.LablMinVolt[i] != nullptr) {
+            plots_.LablMinVolt[i]->setText(QString());
+            plots_.LablMaxVolt[i]->setText(QString());
+        }
+    }
+    plots_.Plot[0]->clear();
+    plots_.Plot[1]->clear();
+    plots_.LablMinCurrent->setText(QString());
+    plots_.LablMaxCurrent->setText(QString());
+    ZoomVolta->hide();
+    plots_.Plot[0]->unsetCursor();
+}
+
+void SimulatorScreen::Invisible() {
+    for (int i = 0; i < 5; ++i) {
+        for (QWidget* w : {static_cast<QWidget*>(Species[i]), static_cast<QWidget*>(MconcID[i]),
+                           static_cast<QWidget*>(Mconclabl[i]), static_cast<QWidget*>(MdiffID[i]),
+                           static_cast<QWidget*>(Mdifflabl[i])}) {
+            w->hide();
+        }
+    }
+    for (int i = 0; i < 4; ++i) {
+        HomKinRxn[i]->hide();
+        MhomID[i]->hide();
+        Mhomlabl[i]->hide();
+    }
+    for (int i = 0; i < 3; ++i) {
+        Emech[i]->hide();
+        MhetID[i]->hide();
+        Mhetlabl[i]->hide();
+        MPotID[i]->hide();
+        Mpotlabl[i]->hide();
+    }
+}
+
+void SimulatorScreen::MechSelectReset() {
+    for (int m = 1; m <= 6; ++m) {
+        iconmech[m][0]->show();
+        iconmech[m][1]->hide();
+    }
+    state_->ZoomOn = 0;
+    state_->RunDone = false;
+    plots_.Plot[0]->show();
+    HalfWinSignal->show();
+    WinRxnList->hide();
+    WinParameters->show();
+    HalfWinProcTop();
+    plots_.Generator->show();
+    BoxHomRate->hide();
+    BoxConc->hide();
+    BoxEmech->hide();
+    highlightView(IconParameters);
+    Clearit();
+}
+
+void SimulatorScreen::errorboxprocedure() {
+    errorbox->show();
+    CommCalc->hide();
+    errorbox->repaint();
+    state_->RunDone = false;
+}
+
+void SimulatorScreen::errorboxcommand_Click() {
+    errorbox->hide();
+    errorlabel->setText(QString());
+    CommCalc->show();
+}
+
+void SimulatorScreen::CommCalc_Click() {
+    // The whole run happens here; the wait cursor shows it and is taken back on every way out.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const RunOutcome outcome = CalculateIt(*state_);
+    showRunOutcome(outcome);
+    QApplication::restoreOverrideCursor();
+}
+
+void SimulatorScreen::showRunOutcome(const RunOutcome& outcome) {
+    if (!outcome.finished()) {
+        errorlabel->setText(QString::fromUtf8(outcome.message.data(),
+                                              static_cast<qsizetype>(outcome.message.size())));
+        IconParameters_Click();
+        switch (outcome.panel) {
+        case ParameterPanel::Signal:
+            HalfWinSignal->show();
+            HalfWinCell->hide();
+            break;
+        case ParameterPanel::Cell:
+            HalfWinCell->show();
+            HalfWinSignal->hide();
+            break;
+        case ParameterPanel::SpeciesOnly:
+            HalfWinSignal->hide();
+            HalfWinCell->hide();
+            break;
+        }
+        HalfWinNumOptions->hide();
+        if (outcome.panel == ParameterPanel::SpeciesOnly) {
+            BoxHomRate->hide();
+            BoxEmech->hide();
+        } else {
+            BoxConc->hide();
+            BoxHomRate->hide();
+            BoxEmech->hide();
+        }
+        if (outcome.rerunInitialPotential) {
+            Einitbar_Change();
+        }
+        if (outcome.speciesEditor > 0) {
+            Species_Click(outcome.speciesEditor - 1);
+        }
+        errorboxprocedure();
+        return;
+    }
+    state_->RunDone = true;
+    ZoomDirections->show();
+    setHandCursor(plots_.Plot[0]);
+    Scaling(*state_, plots_);
+    Graphing(*state_, plots_);
+}
+
+} // namespace tarnix
