@@ -1,0 +1,124 @@
+// The applied-voltage tutorial: its four pages, the navigation strip and the
+// fit of its paragraphs and pictures.
+
+#include "tutorials/AppliedVoltageTutorial.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+
+using namespace tarnix;
+
+namespace {
+
+// Which controls a page shows, in the order of visibleSet().
+using Row = std::array<bool, 12>;
+
+Row visibleSet(const AppliedVoltageTutorial& t) {
+    return {!t.Text1_1->isHidden(), !t.Text1_2->isHidden(),  !t.Text2_1->isHidden(),
+            !t.Text3_1->isHidden(), !t.Text4_1->isHidden(),  !t.Text4_2->isHidden(),
+            !t.Figure1->isHidden(), !t.Figure2->isHidden(),  !t.Figure3->isHidden(),
+            !t.credit->isHidden(),  !t.BtnBack1->isHidden(), !t.BtnForward1->isHidden()};
+}
+
+//                                 1_1    1_2    2_1    3_1    4_1    4_2    F1     F2     F3 credit
+//                                 back   fwd
+const std::array<Row, 4> Pages{
+    {{true, true, false, false, false, false, true, false, false, false, false, true},
+     {false, false, true, false, false, false, false, true, false, true, true, true},
+     {false, false, false, true, false, false, false, true, false, true, true, true},
+     {false, false, false, false, true, true, false, false, true, false, true, false}}};
+
+void click(QWidget* w) {
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+}
+
+} // namespace
+
+class TestAppliedVoltage : public QObject {
+    Q_OBJECT
+private slots:
+    void opensAtPageOne();
+    void forwardAndBackWalkThePages();
+    void forwardOnLastPageAndBackOnFirstDoNothing();
+    void paragraphsFitTheirBoxes();
+    void picturesHaveTheirSizes();
+    void menuOpensTheMainMenu();
+};
+
+void TestAppliedVoltage::opensAtPageOne() {
+    AppliedVoltageTutorial t;
+    QCOMPARE(t.windowTitle(), QStringLiteral("Tarnix - Voltage and Instrumentation Tutorial"));
+    QCOMPARE(visibleSet(t), Pages[0]);
+    for (const char* name :
+         {"Text1_1", "Text1_2", "Text2_1", "Text3_1", "Text4_1", "Text4_2", "Figure1", "Figure2",
+          "Figure3", "credit", "BtnBack1", "BtnMenu", "BtnForward1"}) {
+        QVERIFY2(t.findChild<QWidget*>(QString::fromLatin1(name)) != nullptr, name);
+    }
+}
+
+void TestAppliedVoltage::forwardAndBackWalkThePages() {
+    AppliedVoltageTutorial t;
+    t.show();
+    for (int page = 2; page <= 4; ++page) {
+        click(t.BtnForward1);
+        QCOMPARE(visibleSet(t), Pages[page - 1]);
+    }
+    for (int page = 3; page >= 1; --page) {
+        click(t.BtnBack1);
+        QCOMPARE(visibleSet(t), Pages[page - 1]);
+    }
+}
+
+void TestAppliedVoltage::forwardOnLastPageAndBackOnFirstDoNothing() {
+    AppliedVoltageTutorial t;
+    t.BtnBack1_Click();
+    QCOMPARE(visibleSet(t), Pages[0]);
+    t.Page4();
+    t.BtnForward1_Click();
+    QCOMPARE(visibleSet(t), Pages[3]);
+}
+
+void TestAppliedVoltage::paragraphsFitTheirBoxes() {
+    AppliedVoltageTutorial t;
+    for (QLabel* l : {t.Text1_1, t.Text1_2, t.Text2_1, t.Text3_1, t.Text4_1, t.Text4_2}) {
+        QVERIFY2(l->heightForWidth(l->width()) <= l->height(),
+                 qPrintable(QStringLiteral("%1 needs %2 of %3 pixels")
+                                .arg(l->objectName())
+                                .arg(l->heightForWidth(l->width()))
+                                .arg(l->height())));
+    }
+    QVERIFY(t.credit->sizeHint().width() <= t.credit->width());
+    QVERIFY(t.credit->sizeHint().height() <= t.credit->height());
+}
+
+void TestAppliedVoltage::picturesHaveTheirSizes() {
+    AppliedVoltageTutorial t;
+    QCOMPARE(t.Figure1->pixmap().size(), QSize(246, 215));
+    QCOMPARE(t.Figure2->pixmap().size(), QSize(186, 283));
+    QCOMPARE(t.Figure3->pixmap().size(), QSize(224, 322));
+    for (QLabel* f : {t.Figure1, t.Figure2, t.Figure3}) {
+        QVERIFY(t.rect().contains(f->geometry()));
+        QVERIFY(f->width() >= f->pixmap().width() && f->height() >= f->pixmap().height());
+    }
+}
+
+void TestAppliedVoltage::menuOpensTheMainMenu() {
+    QPointer<AppliedVoltageTutorial> t = new AppliedVoltageTutorial;
+    t->show();
+    t->Page3();
+    click(t->BtnMenu);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(t.isNull());
+    QWidget* menu = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QStringLiteral("MainMenu") && w->isVisible()) {
+            menu = w;
+        }
+    }
+    QVERIFY(menu != nullptr);
+    menu->close();
+}
+
+QTEST_MAIN(TestAppliedVoltage)
+#include "tst_appliedvoltage.moc"
