@@ -67,6 +67,20 @@ void moveOver(QWidget* window, QWidget* target, QPoint at = {-1, -1}) {
     QCoreApplication::processEvents();
 }
 
+// The control of a screen that leads back to the menu: `BtnMenu`, or the
+// "Menu" label of the simulator and parameters screens.
+QLabel* menuButtonOf(QWidget* screen) {
+    if (auto* b = screen->findChild<QLabel*>(QStringLiteral("BtnMenu"))) {
+        return b;
+    }
+    for (QLabel* l : screen->findChildren<QLabel*>()) {
+        if (l->text() == QStringLiteral("Menu") && l->isVisible()) {
+            return l;
+        }
+    }
+    return nullptr;
+}
+
 struct Expected {
     const char* button;
     const char* caption;
@@ -279,7 +293,7 @@ void TestScreens::returnToMenuShowsNoHint() {
     click(menu->BtnDiffusion);
     Screen* tutorial = onlyScreen();
     QVERIFY(tutorial);
-    auto* back = tutorial->findChild<QLabel*>(QStringLiteral("BtnMenu"));
+    QLabel* back = menuButtonOf(tutorial);
     QVERIFY(back);
     click(back);
     auto* again = qobject_cast<MainMenu*>(onlyScreen());
@@ -297,11 +311,15 @@ void TestScreens::oneScreenThroughAChain() {
     for (const Expected& e : MenuDestinations) {
         auto* menu = qobject_cast<MainMenu*>(onlyScreen());
         QVERIFY2(menu != nullptr, e.button);
-        click(menu->findChild<ClickLabel*>(QString::fromLatin1(e.button)));
+        auto* b = menu->findChild<ClickLabel*>(QString::fromLatin1(e.button));
+        QVERIFY2(b != nullptr, e.button);
+        click(b);
         Screen* opened = onlyScreen();
         QVERIFY2(opened != nullptr && opened->windowTitle() == QString::fromUtf8(e.caption),
                  e.button);
-        click(opened->findChild<QLabel*>(QStringLiteral("BtnMenu")));
+        QLabel* back = menuButtonOf(opened);
+        QVERIFY2(back != nullptr, e.button);
+        click(back);
     }
     QVERIFY(qobject_cast<MainMenu*>(onlyScreen()) != nullptr);
 }
