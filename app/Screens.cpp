@@ -2,6 +2,8 @@
 
 #include "app/PlaceholderScreen.h"
 #include "shell/Navigation.h"
+#include "tutorials/AppliedVoltageTutorial.h"
+#include "tutorials/VoltammogramTutorial.h"
 #include "workbench/SimulatorScreen.h"
 
 namespace tarnix {
@@ -13,15 +15,8 @@ void registerScreens() {
         return new PlaceholderScreen(QStringLiteral("Tarnix"), 9480, 6525,
                                      QStringLiteral("Information on Simulation Parameters"));
     });
-    registerScreen(Destination::AppliedVoltage, [] {
-        return new PlaceholderScreen(
-            QStringLiteral("Tarnix - Voltage and Instrumentation Tutorial"), 9480, 6795,
-            QStringLiteral("Applied Voltage and Instrumentation"));
-    });
-    registerScreen(Destination::CyclicVoltammogram, [] {
-        return new PlaceholderScreen(QStringLiteral("Tarnix - Cyclic Voltammogram Tutorial"), 9480,
-                                     6795, QStringLiteral("Interpreting a Cyclic Voltammogram"));
-    });
+    registerScreen(Destination::AppliedVoltage, [] { return new AppliedVoltageTutorial; });
+    registerScreen(Destination::CyclicVoltammogram, [] { return new VoltammogramTutorial; });
     registerScreen(Destination::RevAndIrrev, [] {
         return new PlaceholderScreen(QStringLiteral("Tarnix - Concentration profile tutorial."),
                                      9480, 6795,

@@ -20,7 +20,6 @@ const QColor Ink(0, 0, 0);
 const QColor AxisGrey(128, 128, 128);
 const QColor SecondCycle(192, 0, 0);
 const QColor LetterInk(0, 0, 128);
-const QColor Navy(0, 0, 128);
 const QColor LightGrey(192, 192, 192);
 const QColor FrameGrey(160, 160, 160);
 
@@ -233,6 +232,24 @@ std::size_t indexOfSwitch(const std::vector<CurvePoint>& t, bool upwards) {
     return best;
 }
 
+// The current at a potential on the outward or the return sweep, linearly
+// interpolated between the computed points.
+double currentAt(const std::vector<CurvePoint>& t, double potential, bool outward) {
+    const bool downFirst = t[1].potential < t[0].potential;
+    const std::size_t turn = indexOfSwitch(t, !downFirst);
+    const std::size_t from = outward ? 0 : turn;
+    const std::size_t to = outward ? turn : t.size() - 1;
+    for (std::size_t i = from; i < to; ++i) {
+        const double a = t[i].potential;
+        const double b = t[i + 1].potential;
+        if ((potential - a) * (potential - b) <= 0 && a != b) {
+            const double w = (potential - a) / (b - a);
+            return t[i].current + w * (t[i + 1].current - t[i].current);
+        }
+    }
+    return 0;
+}
+
 // The named points of a single-cycle voltammogram of one couple.
 struct Features {
     CurvePoint start, onset, forwardPeak, turn, returnOnset, returnPeak, end;
@@ -412,7 +429,11 @@ QImage readingFigure() {
     letterAt(p, 'C', pt(f.onset) + QPointF(-2, -9));
     letterAt(p, 'D', pt(f.forwardPeak) + QPointF(0, -10));
     letterAt(p, 'E', pt(f.turn) + QPointF(9, 0));
-    letterAt(p, 'F', pt(f.returnOnset) + QPointF(5, -11));
+    // F sits in the loop over the return trace, where it begins to turn.
+    const double fPotential = f.returnOnset.potential - 0.16;
+    const QPointF fOut = v.at(fPotential, currentAt(t, fPotential, true));
+    const QPointF fBack = v.at(fPotential, currentAt(t, fPotential, false));
+    letterAt(p, 'F', 0.45 * fOut + 0.55 * fBack);
     letterAt(p, 'G', pt(f.returnPeak) + QPointF(0, 10));
     letterAt(p, 'H', pt(f.end) + QPointF(-9, 5));
     frame(p, img);
@@ -512,16 +533,16 @@ double drawEquation(QPainter* p, const std::vector<Piece>& pieces, QPointF origi
             const double gap = 4;
             if (p) {
                 // Two half-headed arrows, one over the other.
-                const double mid = origin.y() - fm.xHeight() / 2;
+                const double mid = origin.y() - fm.capHeight() * 0.42;
                 const double x0 = x + gap;
                 const double x1 = x + gap + arrowWidth;
                 QPainterPath path;
-                path.moveTo(x0, mid - 2);
-                path.lineTo(x1, mid - 2);
-                path.lineTo(x1 - 4, mid - 5.5);
-                path.moveTo(x1, mid + 2);
-                path.lineTo(x0, mid + 2);
-                path.lineTo(x0 + 4, mid + 5.5);
+                path.moveTo(x0, mid - 1.8);
+                path.lineTo(x1, mid - 1.8);
+                path.lineTo(x1 - 4.5, mid - 5);
+                path.moveTo(x1, mid + 1.8);
+                path.lineTo(x0, mid + 1.8);
+                path.lineTo(x0 + 4.5, mid + 5);
                 p->save();
                 p->setPen(QPen(p->pen().color(), 1.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
                 p->drawPath(path);
@@ -573,15 +594,7 @@ QImage oxidationPicture() {
 }
 
 QImage textButtonPicture() {
-    QImage img = canvas(49, 33, Navy);
-    QPainter p(&img);
-    beginPainting(p);
-    QFont f = sans(15, true);
-    p.setFont(f);
-    p.setPen(Qt::white);
-    const QFontMetricsF fm(f);
-    textCentred(p, QStringLiteral("Text"), 24.5, (33 + fm.capHeight()) / 2);
-    return img;
+    return renderSvg(QStringLiteral(":/tutorials/nav_text.svg"), 49, 33);
 }
 
 } // namespace tarnix

@@ -13,14 +13,16 @@ namespace tarnix {
 
 namespace {
 
+// The bold tag over the word diffusion is wider than the word itself; the
+// second blank after the word keeps the next word clear of it.
 const QString WalkThrough = QStringLiteral(
     "The sweep starts at the initial potential, B. From B to C the current stays near zero: "
     "the potential is not yet negative enough to reduce A. Past C the current rises sharply as "
     "A is reduced, up to the cathodic peak at D. From D to E the current falls, because A near "
-    "the electrode is used up and fresh A arrives only by diffusion, which cannot keep pace. "
-    "After the negative switching potential E the sweep turns back, yet A is still reduced. "
-    "From F the product formed is oxidized back to A, giving the anodic peak G; the sweep ends "
-    "at H.");
+    "the electrode is used up and fresh A arrives only by diffusion  from the solution, too "
+    "slowly to keep pace. After the negative switching potential E the sweep turns back, yet A "
+    "is still reduced. From F the product is oxidized back to A, giving the anodic peak G; the "
+    "sweep ends at H.");
 
 struct Question {
     const char* caption;

@@ -343,6 +343,23 @@ void TestVoltammogramTutorial::tagLiesOverTheWordDiffusion() {
                                                 .arg(word.width())
                                                 .arg(word.height())));
     QVERIFY(std::abs(tag.left() - word.left()) <= 2);
+    // The next word stays in sight.
+    int next = end;
+    while (next < text.size() && text[next].isSpace()) {
+        ++next;
+    }
+    int nextEnd = next;
+    while (nextEnd < text.size() && !text[nextEnd].isSpace()) {
+        ++nextEnd;
+    }
+    const QRect nextInk = differingPixels(rendered(t.Text1_2, text.left(nextEnd)), upTo);
+    QVERIFY(!nextInk.isEmpty());
+    if (nextInk.top() <= tag.bottom() && nextInk.bottom() >= tag.top()) {
+        QVERIFY2(tag.right() < nextInk.left(),
+                 qPrintable(QStringLiteral("tag ends at %1, next word starts at %2")
+                                .arg(tag.right())
+                                .arg(nextInk.left())));
+    }
     // It covers the word only, not the line above or below.
     const int line = QFontMetrics(t.Text1_2->font()).height();
     QVERIFY(tag.top() > word.top() - line / 2 && tag.bottom() < word.bottom() + line / 2);

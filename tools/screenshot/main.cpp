@@ -10,6 +10,8 @@
 #include "shell/Screen.h"
 #include "shell/ScrollBar.h"
 #include "shell/TitleScreen.h"
+#include "tutorials/AppliedVoltageTutorial.h"
+#include "tutorials/VoltammogramTutorial.h"
 #include "workbench/SimulatorScreen.h"
 
 #include <QApplication>
@@ -61,6 +63,29 @@ void setBar(SimulatorScreen& s, const char* name, int value) {
 
 QWidget* placeholder(Destination d) {
     return shown(createScreen(d));
+}
+
+// The applied-voltage tutorial at a page, reached with its Forward button.
+QWidget* appliedVoltage(int page) {
+    auto* t = new AppliedVoltageTutorial;
+    shown(t);
+    for (int p = 1; p < page; ++p) {
+        t->BtnForward1_Click();
+    }
+    return t;
+}
+
+// The voltammogram tutorial at a page, reached with Forward, then `then`.
+QWidget* voltammogram(int page, const std::function<void(VoltammogramTutorial&)>& then = {}) {
+    auto* t = new VoltammogramTutorial;
+    shown(t);
+    for (int p = 1; p < page; ++p) {
+        t->BtnForward2_Click();
+    }
+    if (then) {
+        then(*t);
+    }
+    return t;
 }
 
 const std::vector<Shot>& shots() {
@@ -153,8 +178,23 @@ const std::vector<Shot>& shots() {
              });
          }},
         {"parameters-tutorial", [] { return placeholder(Destination::SimParameters); }},
-        {"applied-voltage-tutorial", [] { return placeholder(Destination::AppliedVoltage); }},
-        {"voltammogram-tutorial", [] { return placeholder(Destination::CyclicVoltammogram); }},
+        {"applied-voltage-1", [] { return appliedVoltage(1); }},
+        {"applied-voltage-2", [] { return appliedVoltage(2); }},
+        {"applied-voltage-3", [] { return appliedVoltage(3); }},
+        {"applied-voltage-4", [] { return appliedVoltage(4); }},
+        {"voltammogram-1", [] { return voltammogram(1); }},
+        {"voltammogram-1-definition",
+         [] { return voltammogram(1, [](auto& t) { t.TagDiffusion_Click(); }); }},
+        {"voltammogram-2", [] { return voltammogram(2); }},
+        {"voltammogram-2-correct",
+         [] { return voltammogram(2, [](auto& t) { t.Sensor_Click(5); }); }},
+        {"voltammogram-3-wrong",
+         [] { return voltammogram(3, [](auto& t) { t.Sensor_Click(6); }); }},
+        {"voltammogram-4", [] { return voltammogram(4); }},
+        {"voltammogram-5", [] { return voltammogram(5); }},
+        {"voltammogram-6-correct",
+         [] { return voltammogram(6, [](auto& t) { t.Sensor_Click(1); }); }},
+        {"voltammogram-7", [] { return voltammogram(7); }},
         {"profile-tutorial", [] { return placeholder(Destination::RevAndIrrev); }},
         {"diffusion-tutorial", [] { return placeholder(Destination::Diffusion); }},
     };
