@@ -227,6 +227,8 @@ void VoltammogramTutorial::Page2() {
     Clearit();
     Plot1->hide();
     TagDiffusion->hide();
+    // The definition explains a word of page 1; left open it would cover the question.
+    DefDiffusion->hide();
     BtnText->show();
     BtnBack2->show();
     Ques[0]->show();

@@ -134,6 +134,7 @@ private slots:
     void hotSpotsShowThePointingHand();
     void popupOpensAndCloses_data();
     void popupOpensAndCloses();
+    void popupClosesWhenLeavingPageOne();
     void tagLiesOverTheWordDiffusion();
     void paragraphsFitTheirBoxes();
     void picturesHaveTheirSizes();
@@ -307,6 +308,17 @@ void TestVoltammogramTutorial::popupOpensAndCloses() {
     QVERIFY(w != nullptr);
     // A corner of the panel is the panel itself, not one of its labels.
     click(w, w == t.DefDiffusion ? QPoint(3, w->height() - 4) : QPoint(3, 3));
+    QVERIFY(!t.DefDiffusion->isVisible());
+}
+
+void TestVoltammogramTutorial::popupClosesWhenLeavingPageOne() {
+    VoltammogramTutorial t;
+    t.show();
+    click(t.TagDiffusion);
+    QVERIFY(t.DefDiffusion->isVisible());
+    click(t.BtnForward2);
+    QVERIFY(!t.DefDiffusion->isVisible());
+    click(t.BtnBack2);
     QVERIFY(!t.DefDiffusion->isVisible());
 }
 
