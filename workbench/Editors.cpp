@@ -5,11 +5,11 @@
 
 #include "core/ControlRules.h"
 #include "shell/Clickable.h"
+#include "shell/Controls.h"
 #include "shell/Layout.h"
 #include "shell/NavStrip.h"
 #include "shell/NumberText.h"
 #include "shell/ScrollBar.h"
-#include "workbench/Controls.h"
 
 #include <QLabel>
 

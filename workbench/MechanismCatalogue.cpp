@@ -5,12 +5,12 @@
 #include "core/Catalogue.h"
 #include "core/ControlRules.h"
 #include "shell/Clickable.h"
+#include "shell/Controls.h"
 #include "shell/Fonts.h"
 #include "shell/Layout.h"
 #include "shell/NavStrip.h"
 #include "shell/NumberText.h"
 #include "shell/ScrollBar.h"
-#include "workbench/Controls.h"
 #include "workbench/DiagramLayout.h"
 
 #include <QLabel>

@@ -5,13 +5,13 @@
 
 #include "core/ControlRules.h"
 #include "shell/Clickable.h"
+#include "shell/Controls.h"
 #include "shell/Fonts.h"
 #include "shell/Layout.h"
 #include "shell/NumberText.h"
 #include "shell/OptionFrame.h"
 #include "shell/ScrollBar.h"
 #include "shell/UnitLabel.h"
-#include "workbench/Controls.h"
 
 #include <QLabel>
 #include <QRadioButton>

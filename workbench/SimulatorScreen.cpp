@@ -1,13 +1,15 @@
 #include "workbench/SimulatorScreen.h"
 
+#include "display/DetailedView.h"
+#include "display/Printing.h"
 #include "shell/Clickable.h"
+#include "shell/Controls.h"
 #include "shell/DrawingPanel.h"
 #include "shell/Fonts.h"
 #include "shell/HandCursor.h"
 #include "shell/Layout.h"
 #include "shell/NavStrip.h"
 #include "shell/Navigation.h"
-#include "workbench/Controls.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -35,7 +37,7 @@ void SimulatorScreen::buildPlotSide() {
               heading, Navy);
     auto* time = new QLabel(this);
     time->setObjectName(QStringLiteral("Image2"));
-    time->setPixmap(svgPicture(QStringLiteral(":/workbench/AxisTime.svg")));
+    time->setPixmap(svgPicture(QStringLiteral(":/display/AxisTime.svg")));
     time->adjustSize();
     placeAt(time, 5895, 720);
     makeLabel(this, QStringLiteral("Label27"), QStringLiteral("Potential (V)"), 7320, 1680, 0, 0,
@@ -44,7 +46,7 @@ void SimulatorScreen::buildPlotSide() {
               0, heading);
     auto* current = new QLabel(this);
     current->setObjectName(QStringLiteral("Image1"));
-    current->setPixmap(svgPicture(QStringLiteral(":/workbench/AxisCurrent.svg")));
+    current->setPixmap(svgPicture(QStringLiteral(":/display/AxisCurrent.svg")));
     current->adjustSize();
     placeAt(current, 5970, 3240);
     makeLabel(this, QStringLiteral("Label34"), QStringLiteral("Potential (V)"), 7080, 5520, 0, 0,
@@ -67,8 +69,8 @@ void SimulatorScreen::buildPlotSide() {
                   255, controlFont(), Qt::black, Qt::AlignRight);
     // The hint wraps within the window's right edge.
     ZoomDirections = makeLabel(this, QStringLiteral("ZoomDirections"),
-                               QStringLiteral("Click on the Voltammogram for detailed view."),
-                               7680, 5760, 1740, 495, controlFont(9.75, false, true), Navy);
+                               QStringLiteral("Click on the Voltammogram for detailed view."), 7680,
+                               5760, 1740, 495, controlFont(9.75, false, true), Navy);
     ZoomDirections->setWordWrap(true);
     ZoomDirections->hide();
 }
@@ -117,8 +119,12 @@ void SimulatorScreen::buildRegions() {
     WinRxnList = makePanel(this, QStringLiteral("WinRxnList"), LightGrey, 0, 0, 5655, 5895);
     buildReactionList();
 
-    ZoomVolta = makePanel(this, QStringLiteral("ZoomVolta"), LightGrey, -15, -15, 9495, 6855);
-    ZoomVolta->hide();
+    ZoomVolta = new DetailedView(this);
+    plots_.Plot[1] = ZoomVolta->plot();
+    plots_.LablMinVolt[2] = ZoomVolta->minVolt();
+    plots_.LablMaxVolt[2] = ZoomVolta->maxVolt();
+    connect(ZoomVolta->printCommand(), &ClickLabel::clicked, this,
+            &SimulatorScreen::PrintForm_Click);
 
     HalfWinMech = makePanel(this, QStringLiteral("HalfWinMech"), LightGrey, 120, 480, 5415, 2535);
     buildDiagram();
@@ -129,11 +135,11 @@ void SimulatorScreen::buildRegions() {
     plots_.Plot[0] = new DrawingPanel(this);
     plots_.Plot[0]->setObjectName(QStringLiteral("Plot(0)"));
     place(plots_.Plot[0], 6240, 2400, 3195, 3090);
-    connect(plots_.Plot[0], &DrawingPanel::clicked, this, [] {
-        // The detailed view opens from here once it exists.
-    });
-    plots_.Plot[1] = new DrawingPanel(ZoomVolta);
-    plots_.Plot[1]->setObjectName(QStringLiteral("Plot(1)"));
+    for (int i = 0; i < 2; ++i) {
+        connect(plots_.Plot[i], &DrawingPanel::clicked, this, [this, i] { Plot_Click(i); });
+        connect(plots_.Plot[i], &DrawingPanel::mouseMoved, this,
+                [this, i](double x, double y) { Plot_MouseMove(i, x, y); });
+    }
 
     buildPrintPanel();
     WinPrintParameters->hide();
@@ -153,7 +159,7 @@ void SimulatorScreen::buildErrorPanel() {
     errorbox->hide();
 
     // Stacking at window level, bottom first.
-    for (QWidget* w : {WinParameters, WinRxnList, ZoomVolta, HalfWinMech,
+    for (QWidget* w : {WinParameters, WinRxnList, static_cast<QWidget*>(ZoomVolta), HalfWinMech,
                        static_cast<QWidget*>(plots_.Generator),
                        static_cast<QWidget*>(plots_.Plot[0]), errorbox}) {
         w->raise();
@@ -226,15 +232,15 @@ void SimulatorScreen::Clearit() {
     ZoomDirections->hide();
     plots_.Generator->clear();
     for (int i = 0; i < 3; ++i) {
-        if (plots_.LablMinVolt[i] != nullptr) {
-            plots_.LablMinVolt[i]->setText(QString());
-            plots_.LablMaxVolt[i]->setText(QString());
-        }
+        plots_.LablMinVolt[i]->setText(QString());
+        plots_.LablMaxVolt[i]->setText(QString());
     }
     plots_.Plot[0]->clear();
     plots_.Plot[1]->clear();
     plots_.LablMinCurrent->setText(QString());
     plots_.LablMaxCurrent->setText(QString());
+    ZoomVolta->minCurrent()->setText(QString());
+    ZoomVolta->maxCurrent()->setText(QString());
     ZoomVolta->hide();
     plots_.Plot[0]->unsetCursor();
 }
@@ -344,6 +350,71 @@ void SimulatorScreen::showRunOutcome(const RunOutcome& outcome) {
     setHandCursor(plots_.Plot[0]);
     Scaling(*state_, plots_);
     Graphing(*state_, plots_);
+}
+
+// Opens the detailed view from the voltammogram (index 0) or closes it from
+// the large one (index 1); nothing happens without a finished run on screen.
+void SimulatorScreen::Plot_Click(int index) {
+    SimulatorState& s = *state_;
+    if (!s.RunDone) {
+        return;
+    }
+    if (index == 0) {
+        s.ZoomOn = 1;
+        for (QWidget* w :
+             {WinParameters, HalfWinMech, WinRxnList, static_cast<QWidget*>(plots_.Generator),
+              static_cast<QWidget*>(CommCalc)}) {
+            w->hide();
+        }
+        ZoomVolta->show();
+        const int m = static_cast<int>(s.MechanismNumber);
+        if (m == 1 || m == 3) {
+            ZoomVolta->showReadings(s);
+        } else {
+            ZoomVolta->hideReadings();
+        }
+    } else {
+        ZoomVolta->hideReadings();
+        s.ZoomOn = 0;
+        ZoomVolta->hide();
+        WinParameters->show();
+        HalfWinProcTop();
+        WinRxnList->hide();
+        plots_.Generator->show();
+        CommCalc->show();
+    }
+    plots_.Plot[index]->hide();
+    plots_.Plot[s.ZoomOn != 0 ? 1 : 0]->show();
+    Scaling(s, plots_);
+    Graphing(s, plots_);
+    ZoomVolta->setCurrentAxis(s.CurrentScale);
+}
+
+void SimulatorScreen::Plot_MouseMove(int, double x, double y) {
+    ZoomVolta->showPointer(x, y);
+}
+
+// Prints the window enlarged, with the parameter summary and the mechanism
+// diagram below the detailed view, then restores it. A failed print reports in
+// the error panel and leaves the view as it was, so the student can go back.
+void SimulatorScreen::PrintForm_Click() {
+    WinPrintParameters->show();
+    WinPrintParameters->raise();
+    placeAt(HalfWinMech, 1800, 6600);
+    HalfWinMech->show();
+    HalfWinMech->raise();
+    setFixedHeight(px(10125));
+    const bool printed = printWindow(this);
+    if (!printed) {
+        errorlabel->setText(
+            QStringLiteral("Your printer is offline or is not connected, please try again."));
+        const bool runDone = state_->RunDone;
+        errorboxprocedure();
+        state_->RunDone = runDone;
+    }
+    HalfWinMech->hide();
+    setFixedHeight(px(7200));
+    WinPrintParameters->hide();
 }
 
 } // namespace tarnix

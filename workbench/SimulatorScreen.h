@@ -19,6 +19,7 @@ class QRadioButton;
 namespace tarnix {
 
 class ClickLabel;
+class DetailedView;
 class ClickPicture;
 class DrawingPanel;
 class ScrollBar;
@@ -51,6 +52,11 @@ public:
     // Mechanism catalogue.
     void selectMechanism(int mechanism); // IconMech1_click to IconMech6_click
     void UnhighlightMech();
+
+    // Detailed view and printing.
+    void Plot_Click(int index);
+    void Plot_MouseMove(int index, double x, double y);
+    void PrintForm_Click();
 
     // Editors.
     void Species_Click(int index);
@@ -134,7 +140,7 @@ private:
     QWidget* BoxEmech = nullptr;
     QWidget* BoxHomRate = nullptr;
     QWidget* errorbox = nullptr;
-    QWidget* ZoomVolta = nullptr;
+    DetailedView* ZoomVolta = nullptr;
     QWidget* WinPrintParameters = nullptr;
     QLabel* ZoomDirections = nullptr;
     QLabel* errorlabel = nullptr;

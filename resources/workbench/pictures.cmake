@@ -1,7 +1,5 @@
 # Pictures of the simulator screen (resources/workbench).
 set(TARNIX_WORKBENCH_PICTURES
-    AxisCurrent.svg
-    AxisTime.svg
     EMechHlite.svg
     EMechNorm.svg
     HomFwdHLite.svg

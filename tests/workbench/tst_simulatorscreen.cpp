@@ -9,6 +9,8 @@
 #include "shell/ScrollBar.h"
 #include "workbench/SimulatorScreen.h"
 
+#include <QPrinterInfo>
+
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
@@ -391,6 +393,93 @@ private slots:
         QVERIFY(state().RunDone);
         QVERIFY(state().CurrentScale > 0);
         QVERIFY(std::isfinite(state().CurrentScale));
+    }
+
+    void detailedViewOpensOnlyOverAFinishedRun() {
+        click(find("Plot(0)"));
+        QVERIFY(!visible("ZoomVolta"));
+        run();
+        bar("ratebar")->setValue(200);
+        click(find("Plot(0)"));
+        QVERIFY(!visible("ZoomVolta"));
+
+        run();
+        click(find("Plot(0)"));
+        QVERIFY(visible("ZoomVolta"));
+        QCOMPARE(state().ZoomOn, 1.0f);
+        QVERIFY(visible("Plot(1)"));
+        for (const char* hidden :
+             {"WinParameters", "HalfWinMech", "WinRxnList", "Generator", "CommCalc"}) {
+            QVERIFY2(!visible(hidden), hidden);
+        }
+        QVERIFY(!imageBlank(find<DrawingPanel>("Plot(1)")->image()));
+        QCOMPARE(text("LablMaxCurrent(1)"), text("LablMaxCurrent(0)"));
+    }
+
+    void readingsOfTheDefaultRun() {
+        run();
+        click(find("Plot(0)"));
+        QVERIFY(visible("DetailsBox"));
+        // The reversible wave: peaks 40 mV apart on the 20 mV grid, within 0.03 V of 0.058 V.
+        QCOMPARE(text("lablipc"), QStringLiteral("13.4"));
+        QCOMPARE(text("lablipa"), QStringLiteral("-16.7"));
+        QCOMPARE(text("lablEpc"), QStringLiteral("0.48"));
+        QCOMPARE(text("lablEpa"), QStringLiteral("0.52"));
+        QCOMPARE(text("lablEO"), QStringLiteral("0.5"));
+        QCOMPARE(text("lablEP"), QStringLiteral("0.04"));
+        QCOMPARE(text("lablTEp"), QStringLiteral("0.06"));
+        QCOMPARE(text("unitIpc"), QStringLiteral("uA"));
+        QCOMPARE(text("unitEpa"), QStringLiteral("V"));
+        QCOMPARE(text("lablreaction"), QStringLiteral("Reversible chemical reaction"));
+        auto* value = find("lablipc");
+        QCOMPARE(leftOf(find("unitIpc")), leftOf(value) + widthOf(value) + 30);
+
+        screen->Plot_MouseMove(1, -0.5, 0.01234);
+        QCOMPARE(text("CurrentCap"), QStringLiteral("12.3"));
+        QCOMPARE(text("unitCurr"), QStringLiteral("uA"));
+        QCOMPARE(text("PotentialCap"), QStringLiteral("0.5"));
+        QCOMPARE(text("unitPot"), QStringLiteral("V"));
+
+        click(find("Plot(1)"));
+        QVERIFY(!visible("ZoomVolta"));
+        QCOMPARE(state().ZoomOn, 0.0f);
+        QVERIFY(visible("WinParameters"));
+        QVERIFY(visible("HalfWinMech"));
+        QVERIFY(!visible("WinRxnList"));
+        QVERIFY(visible("Generator"));
+        QVERIFY(visible("CommCalc"));
+        QVERIFY(visible("Plot(0)"));
+    }
+
+    void readingsOnlyForMechanismsOneAndThree() {
+        for (int m = 2; m <= 6; ++m) {
+            screen->selectMechanism(m);
+            run();
+            click(find("Plot(0)"));
+            QCOMPARE(visible("DetailsBox"), m == 3);
+            click(find("Plot(1)"));
+        }
+    }
+
+    void aFailedPrintRestoresTheWindowAndLeavesAWayBack() {
+        if (!QPrinterInfo::defaultPrinter().isNull()) {
+            QSKIP("this machine has a default printer; the print harness tests that case");
+        }
+        const int height = screen->height();
+        run();
+        click(find("Plot(0)"));
+        click(find("PrintForm"));
+        QVERIFY(visible("errorbox"));
+        QCOMPARE(text("errorlabel"),
+                 QStringLiteral("Your printer is offline or is not connected, please try again."));
+        QCOMPARE(screen->height(), height);
+        QVERIFY(!visible("WinPrintParameters"));
+        QVERIFY(!visible("HalfWinMech"));
+        QVERIFY(visible("ZoomVolta"));
+        click(find("Errorboxcommand"));
+        click(find("Plot(1)"));
+        QVERIFY(!visible("ZoomVolta"));
+        QCOMPARE(find("HalfWinMech")->pos(), pxPoint(120, 480));
     }
 
     void menuClosesTheScreen() {

@@ -169,6 +169,22 @@ const std::vector<Shot>& shots() {
              });
          }},
         {"simulator-run", [] { return simulator([](SimulatorScreen& s) { s.CommCalc_Click(); }); }},
+        {"simulator-detailed-view",
+         [] {
+             return simulator([](SimulatorScreen& s) {
+                 s.CommCalc_Click();
+                 s.Plot_Click(0);
+                 s.Plot_MouseMove(1, -0.5, 0.01234);
+             });
+         }},
+        {"simulator-detailed-view-mechanism-2",
+         [] {
+             return simulator([](SimulatorScreen& s) {
+                 s.selectMechanism(2);
+                 s.CommCalc_Click();
+                 s.Plot_Click(0);
+             });
+         }},
         {"simulator-run-four-cycles",
          [] {
              return simulator([](SimulatorScreen& s) {

@@ -1,4 +1,4 @@
-#include "workbench/Controls.h"
+#include "shell/Controls.h"
 
 #include "shell/Clickable.h"
 #include "shell/Fonts.h"

@@ -1,5 +1,6 @@
 #pragma once
-// Building blocks of the simulator screen's controls, placed in layout units.
+// Building blocks of screen controls (labels, titles, panels, command labels,
+// scroll bars), placed in layout units.
 
 #include <QColor>
 #include <QFont>

@@ -1,0 +1,154 @@
+#include "display/DetailedView.h"
+
+#include "display/Readings.h"
+#include "shell/Clickable.h"
+#include "shell/Controls.h"
+#include "shell/DrawingPanel.h"
+#include "shell/Fonts.h"
+#include "shell/HandCursor.h"
+#include "shell/Layout.h"
+#include "shell/NavStrip.h"
+#include "shell/NumberText.h"
+#include "shell/UnitLabel.h"
+
+#include <QFrame>
+#include <QLabel>
+
+namespace tarnix {
+
+namespace {
+
+constexpr int SymbolLeft = 120;
+constexpr int ValueLeft = 1080;
+
+QString text(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+} // namespace
+
+DetailedView::DetailedView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("ZoomVolta"));
+    paintBackground(this, LightGrey);
+    place(this, -15, -15, 9495, 6855);
+
+    makeTitle(this, QStringLiteral("Label10"), QStringLiteral("Cyclic Voltammogram"), 0, 0, 9495,
+              375, controlFont(12, true));
+    maxCurrent_ = makeLabel(this, QStringLiteral("LablMaxCurrent(1)"), QStringLiteral("0"), 2520,
+                            480, 675, 255, controlFont(), Qt::black, Qt::AlignRight);
+    minCurrent_ = makeLabel(this, QStringLiteral("LablMinCurrent(1)"), QStringLiteral("0"), 2520,
+                            5430, 675, 255, controlFont(), Qt::black, Qt::AlignRight);
+    maxVolt_ = makeLabel(this, QStringLiteral("LablMaxVolt(2)"), QStringLiteral("0"), 3240, 5640,
+                         435, 255);
+    minVolt_ = makeLabel(this, QStringLiteral("LablMinVolt(2)"), QStringLiteral("0"), 8880, 5640,
+                         435, 255, controlFont(), Qt::black, Qt::AlignRight);
+    makeLabel(this, QStringLiteral("Label29"), QStringLiteral("Potential (V)"), 5640, 5640, 0, 0,
+              controlFont(9.75, true));
+    auto* axis = new QLabel(this);
+    axis->setObjectName(QStringLiteral("Image3"));
+    axis->setPixmap(svgPicture(QStringLiteral(":/display/AxisCurrent.svg")));
+    axis->adjustSize();
+    placeAt(axis, 2880, 2400);
+
+    makeLabel(this, QStringLiteral("Label8"), QStringLiteral("Current ="), 360, 4560);
+    currentCap_ = makeLabel(this, QStringLiteral("CurrentCap"), QString(), 1080, 4560);
+    // The readout is a current in microamperes.
+    makeLabel(this, QStringLiteral("unitCurr"), QStringLiteral("uA"), 2160, 4560);
+    makeLabel(this, QStringLiteral("Label61"), QStringLiteral("Potential ="), 240, 4920);
+    potentialCap_ = makeLabel(this, QStringLiteral("PotentialCap"), QString(), 1080, 4920);
+    makeLabel(this, QStringLiteral("unitPot"), QStringLiteral("V"), 2280, 4920);
+    makeLabel(this, QStringLiteral("Label60"), QStringLiteral("Click on Graph to go back."), 4440,
+              6000, 0, 0, controlFont(13.5), Navy);
+    print_ = makeCommand(this, QStringLiteral("PrintForm"), QStringLiteral("Print Scan"), 8280,
+                         5880, 615, 615, controlFont(9.75, true), false);
+    print_->setWordWrap(true);
+
+    details_ = makePanel(this, QStringLiteral("DetailsBox"), LightGrey, 90, 600, 2685, 3795);
+    auto* frame = new QFrame(details_);
+    frame->setFrameShape(QFrame::Box);
+    place(frame, 0, 0, 2685, 3795);
+    makeTitle(details_, QStringLiteral("Label"), QStringLiteral("Details"), 0, 0, 2685, 375,
+              controlFont(12, true));
+    ipc_ = reading("lablipc", "unitIpc", 480, QStringLiteral("i"), QStringLiteral("pc"));
+    ipa_ = reading("lablipa", "unitIpa", 810, QStringLiteral("i"), QStringLiteral("pa"));
+    epc_ = reading("lablEpc", "unitEpc", 1170, QStringLiteral("E"), QStringLiteral("pc"));
+    epa_ = reading("lablEpa", "unitEpa", 1485, QStringLiteral("E"), QStringLiteral("pa"));
+    eo_ = reading("lablEO", "unitE", 1965, QStringLiteral("E"), QStringLiteral("o'"));
+    ep_ = reading("lablEP", "unitDelta", 2355, QStringLiteral("\u0394E"), QStringLiteral("p"));
+    // 0.058 over a line over n.
+    const QFont serif = screenFont(TimesNewRoman, 11);
+    makeLabel(details_, QStringLiteral("Label58"), QStringLiteral("0.058"), SymbolLeft, 2850 - 150,
+              0, 0, serif);
+    auto* bar = new QFrame(details_);
+    bar->setObjectName(QStringLiteral("Line1"));
+    bar->setFrameShape(QFrame::HLine);
+    place(bar, SymbolLeft, 2850 + 90, 480, 30);
+    makeLabel(details_, QStringLiteral("Label59"), QStringLiteral("n"), SymbolLeft + 180,
+              2850 + 105, 0, 0, serif);
+    makeLabel(details_, QStringLiteral("Label57"), QStringLiteral("="), 780, 2850, 0, 0, serif);
+    tep_ = {
+        makeLabel(details_, QStringLiteral("lablTEp"), QStringLiteral("value"), ValueLeft, 2850),
+        makeLabel(details_, QStringLiteral("Unitn"), QString(), ValueLeft + 600, 2850)};
+    verdict_ = makeLabel(details_, QStringLiteral("lablreaction"), QStringLiteral("status value"),
+                         SymbolLeft, 3300, 2445, 375, controlFont(8.25, true), Navy);
+    details_->hide();
+
+    plot_ = new DrawingPanel(this);
+    plot_->setObjectName(QStringLiteral("Plot(1)"));
+    place(plot_, 3240, 480, 6075, 5130);
+    setHandCursor(plot_);
+    hide();
+}
+
+// A row of the readings box: symbol with its subscript, "=", value and unit.
+DetailedView::Reading DetailedView::reading(const char* value, const char* unit, int top,
+                                            const QString& symbol, const QString& subscript) {
+    const QFont serif = screenFont(TimesNewRoman, 11);
+    auto* s = makeLabel(details_, QString(), symbol, SymbolLeft, top - 30, 0, 0, serif);
+    makeLabel(details_, QString(), subscript, SymbolLeft + widthOf(s), top + 60, 0, 0,
+              screenFont(TimesNewRoman, 8));
+    makeLabel(details_, QString(), QStringLiteral("="), 780, top - 30, 0, 0, serif);
+    return {makeLabel(details_, QLatin1String(value), QStringLiteral("value"), ValueLeft, top),
+            makeLabel(details_, QLatin1String(unit), QString(), ValueLeft + 600, top)};
+}
+
+void DetailedView::setReading(const Reading& r, const std::string& s, const QString& unit) {
+    setAutoSizeText(r.unit, unit);
+    setValueText(r.value, text(s), r.unit);
+}
+
+void DetailedView::showReadings(const SimulatorState& s) {
+    const double epa = s.AnodPeakPotential[1];
+    const double epc = s.CathPeakPotential[1];
+    const QString volts = QStringLiteral("V");
+    const QString microamperes = QStringLiteral("uA"); // peak currents are shown in uA
+    setReading(epa_, potentialText(epa), volts);
+    setReading(epc_, potentialText(epc), volts);
+    setReading(ipa_, peakCurrentText(s.AnodPeakCurrent[1]), microamperes);
+    setReading(ipc_, peakCurrentText(s.CathPeakCurrent[1]), microamperes);
+    setReading(eo_, potentialText((epc + epa) / 2), volts);
+    setReading(ep_, potentialText(epa - epc), volts);
+    setReading(tep_, potentialText(0.058 / s.NumElectrons), volts);
+    if (const auto v =
+            verdict(ep_.value->text().toStdString(), tep_.value->text().toStdString(),
+                    ipc_.value->text().toStdString(), ipa_.value->text().toStdString())) {
+        verdict_->setText(QLatin1String(verdictText(*v)));
+    }
+    details_->show();
+}
+
+void DetailedView::hideReadings() {
+    details_->hide();
+}
+
+void DetailedView::showPointer(double x, double y) {
+    setValueText(currentCap_, text(pointerCurrentText(y)), findChild<QLabel*>("unitCurr"));
+    setValueText(potentialCap_, text(potentialText(-x)), findChild<QLabel*>("unitPot"));
+}
+
+void DetailedView::setCurrentAxis(double scale) {
+    minCurrent_->setText(patternText(-scale * 1000, "####.#"));
+    maxCurrent_->setText(patternText(scale * 1000, "####.#"));
+}
+
+} // namespace tarnix

@@ -1,0 +1,60 @@
+#pragma once
+// The detailed view laid over the whole simulator screen: the large
+// voltammogram, the box of peak readings with the reversibility verdict, the
+// pointer readout and the "Print Scan" command.
+
+#include "core/SimulatorState.h"
+
+#include <QWidget>
+
+class QLabel;
+
+namespace tarnix {
+
+class ClickLabel;
+class DrawingPanel;
+
+class DetailedView : public QWidget {
+    Q_OBJECT
+public:
+    explicit DetailedView(QWidget* parent);
+
+    DrawingPanel* plot() const { return plot_; } // Plot(1)
+    QLabel* minCurrent() const { return minCurrent_; }
+    QLabel* maxCurrent() const { return maxCurrent_; }
+    QLabel* minVolt() const { return minVolt_; }
+    QLabel* maxVolt() const { return maxVolt_; }
+    ClickLabel* printCommand() const { return print_; }
+
+    // The readings box: filled from the first peaks of a run, or hidden.
+    void showReadings(const SimulatorState& s);
+    void hideReadings();
+    // The current and potential under the pointer, in the voltammogram's
+    // coordinates (negated potential, current in mA).
+    void showPointer(double x, double y);
+    // The current axis values from the axis half-height, mA.
+    void setCurrentAxis(double scale);
+
+private:
+    struct Reading {
+        QLabel* value;
+        QLabel* unit;
+    };
+    Reading reading(const char* value, const char* unit, int top, const QString& symbol,
+                    const QString& subscript);
+    static void setReading(const Reading& r, const std::string& text, const QString& unit);
+
+    DrawingPanel* plot_ = nullptr;
+    QWidget* details_ = nullptr;
+    QLabel* minCurrent_ = nullptr;
+    QLabel* maxCurrent_ = nullptr;
+    QLabel* minVolt_ = nullptr;
+    QLabel* maxVolt_ = nullptr;
+    ClickLabel* print_ = nullptr;
+    Reading ipc_{}, ipa_{}, epc_{}, epa_{}, eo_{}, ep_{}, tep_{};
+    QLabel* verdict_ = nullptr;
+    QLabel* currentCap_ = nullptr;
+    QLabel* potentialCap_ = nullptr;
+};
+
+} // namespace tarnix
