@@ -9,6 +9,26 @@
 
 namespace tarnix {
 
+void drawWindowOnPage(QWidget* window, QPainter& painter, const QRectF& page) {
+    const double scale = std::min(page.width() / window->width(), page.height() / window->height());
+    painter.save();
+    painter.translate(page.left() + (page.width() - window->width() * scale) / 2, page.top());
+    painter.scale(scale, scale);
+    window->render(&painter, QPoint(), QRegion(),
+                   QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    painter.restore();
+}
+
+QImage pageImage(QWidget* window, const QSize& page) {
+    QImage image(page, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    drawWindowOnPage(window, painter, QRectF(QPointF(0, 0), QSizeF(page)));
+    return image;
+}
+
 bool printWindow(QWidget* window) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) {
@@ -23,11 +43,7 @@ bool printWindow(QWidget* window) {
         return false;
     }
     const QRectF page = printer.pageRect(QPrinter::DevicePixel);
-    const double scale = std::min(page.width() / window->width(), page.height() / window->height());
-    painter.translate((page.width() - window->width() * scale) / 2, 0);
-    painter.scale(scale, scale);
-    window->render(&painter, QPoint(), QRegion(),
-                   QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    drawWindowOnPage(window, painter, QRectF(QPointF(0, 0), page.size()));
     const bool ended = painter.end();
     return ended && printer.printerState() != QPrinter::Error &&
            printer.printerState() != QPrinter::Aborted;

@@ -3,9 +3,20 @@
 // scaled to fit the printable page with its proportions kept. Text is drawn
 // at the printer's resolution, so it stays sharp.
 
+#include <QImage>
+#include <QRectF>
+
+class QPainter;
 class QWidget;
 
 namespace tarnix {
+
+// Draws the window's client area into `page`, scaled to fit with its
+// proportions kept, centred across and at the top.
+void drawWindowOnPage(QWidget* window, QPainter& painter, const QRectF& page);
+
+// The window as a printed page of the given size in pixels would show it.
+QImage pageImage(QWidget* window, const QSize& page);
 
 // False when there is no default printer, the painter cannot start on it, or
 // the printer refuses the job.

@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace tarnix {
 
 namespace {
@@ -179,44 +181,56 @@ void SimulatorScreen::buildPrintPanel() {
     QWidget* p = WinPrintParameters;
     makeTitle(p, QStringLiteral("Label32"), QStringLiteral("Parameters"), 0, 0, 9375, 255,
               controlFont(8.25, true));
+    // The summary's columns are narrow: its labels use the narrow cut of the
+    // sans-serif face. A value stands at its place, or further right when its
+    // caption is wider than the space before it.
+    const QFont narrow = screenFont(QStringLiteral("Liberation Sans Narrow"), 8.25);
+    QLabel* lastCaption = nullptr;
     auto caption = [&](const char* name, const char* text, int left, int top) {
-        makeLabel(p, QLatin1String(name), QLatin1String(text), left, top);
+        lastCaption =
+            makeLabel(p, QLatin1String(name), QLatin1String(text), left, top, 0, 0, narrow);
     };
     auto value = [&](const char* name, const char* text, int left, int top) {
-        return makeLabel(p, QLatin1String(name), QLatin1String(text), left, top);
+        const bool sameRow = topOf(lastCaption) == px(top) * 15;
+        const int clear = leftOf(lastCaption) + widthOf(lastCaption) + 60;
+        return makeLabel(p, QLatin1String(name), QLatin1String(text),
+                         sameRow ? std::max(left, clear) : left, top, 0, 0, narrow);
+    };
+    auto unit = [&](const char* name, const char* text, int left, int top) {
+        return makeLabel(p, QLatin1String(name), QLatin1String(text), left, top, 0, 0, narrow);
     };
     caption("Label63", "Initial Potential:", 120, 480);
     Pinitial = value("Pinitial", "Value", 1200, 480);
-    Punitinitial = value("Punitinitial", "V", 1680, 480);
+    Punitinitial = unit("Punitinitial", "V", 1680, 480);
     caption("Label33", "Positive Limit:", 120, 840);
     Ppos = value("Ppos", "Value", 1080, 840);
-    PunitPlim = value("PunitPlim", "V", 1560, 840);
+    PunitPlim = unit("PunitPlim", "V", 1560, 840);
     caption("Label62", "Negative Limit:", 120, 1200);
     PNeg = value("PNeg", "Value", 1200, 1200);
-    PunitNlim = value("PunitNlim", "V", 1680, 1200);
+    PunitNlim = unit("PunitNlim", "V", 1680, 1200);
     caption("Label64", "Cycles:", 120, 1560);
     Pcycles = value("Pcycles", "Value", 840, 1560);
     caption("Label65", "Scan Rate:", 120, 1920);
     PRate = value("PRate", "Value", 600, 2040);
-    Punitrate = value("Punitrate", "V/sec", 1080, 2040);
+    Punitrate = unit("Punitrate", "V/sec", 1080, 2040);
     caption("Label66", "Scan Direction:", 120, 2520);
     PDirection = value("PDirection", "Positive", 960, 2640);
     caption("Label67", "Background:", 120, 3120);
     PBackground = value("PBackground", "Value", 1080, 3120);
     caption("Label68", "Cell Temperature:", 7320, 600);
     Ptemp = value("Ptemp", "Value", 8640, 600);
-    PunitTemp = value("PunitTemp", "K", 9120, 600);
+    PunitTemp = unit("PunitTemp", "K", 9120, 600);
     caption("Label69", "Electrode Diameter:", 7320, 1080);
     PDiameter = value("PDiameter", "Value", 8760, 1080);
-    PUnitDiameter = value("PUnitDiameter", "cm", 9240, 1080);
+    PUnitDiameter = unit("PUnitDiameter", "cm", 9240, 1080);
     caption("Label71", "Cell Resistance:", 7320, 1560);
     PResistance = value("PResistance", "Value", 8520, 1560);
-    PUnitResistance = value("PUnitResistance", "Ohms", 9000, 1560);
+    PUnitResistance = unit("PUnitResistance", "Ohms", 9000, 1560);
     caption("Label70", "Capacitance:", 7320, 2040);
     PCapacitance = value("PCapacitance", "Value", 8280, 2040);
-    PUnitCap = value("PUnitCap", "uF/cm", 8760, 2040);
+    PUnitCap = unit("PUnitCap", "uF/cm", 8760, 2040);
     PUnitCap2 = makeLabel(p, QStringLiteral("PUnitCap2"), QStringLiteral("2"), 9240, 1920, 0, 0,
-                          controlFont(6.75));
+                          screenFont(QStringLiteral("Liberation Sans Narrow"), 6.75));
     caption("Label72", "Simulator Diffusion Coeff:", 7320, 2400);
     // The simulator diffusion coefficient is dimensionless: no unit follows it.
     PDiffusion = value("PDiffusion", "Value", 8520, 2520);

@@ -398,13 +398,8 @@ void SimulatorScreen::Plot_MouseMove(int, double x, double y) {
 // diagram below the detailed view, then restores it. A failed print reports in
 // the error panel and leaves the view as it was, so the student can go back.
 void SimulatorScreen::PrintForm_Click() {
-    WinPrintParameters->show();
-    WinPrintParameters->raise();
-    placeAt(HalfWinMech, 1800, 6600);
-    HalfWinMech->show();
-    HalfWinMech->raise();
-    setFixedHeight(px(10125));
-    const bool printed = printWindow(this);
+    bool printed = false;
+    withPrintLayout([&] { printed = printWindow(this); });
     if (!printed) {
         errorlabel->setText(
             QStringLiteral("Your printer is offline or is not connected, please try again."));
@@ -412,6 +407,18 @@ void SimulatorScreen::PrintForm_Click() {
         errorboxprocedure();
         state_->RunDone = runDone;
     }
+}
+
+// The parameter summary shows, the mechanism diagram moves below the detailed
+// view into the summary's blank middle, and the window grows to hold them.
+void SimulatorScreen::withPrintLayout(const std::function<void()>& output) {
+    WinPrintParameters->show();
+    WinPrintParameters->raise();
+    placeAt(HalfWinMech, 1800, 6600);
+    HalfWinMech->show();
+    HalfWinMech->raise();
+    setFixedHeight(px(10125));
+    output();
     HalfWinMech->hide();
     setFixedHeight(px(7200));
     WinPrintParameters->hide();

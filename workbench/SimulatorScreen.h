@@ -11,6 +11,7 @@
 #include "shell/Screen.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -57,6 +58,8 @@ public:
     void Plot_Click(int index);
     void Plot_MouseMove(int index, double x, double y);
     void PrintForm_Click();
+    // Runs `output` with the window laid out for printing, then restores it.
+    void withPrintLayout(const std::function<void()>& output);
 
     // Editors.
     void Species_Click(int index);

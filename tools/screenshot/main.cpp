@@ -3,6 +3,7 @@
 // its rows to the table of shots below.
 
 #include "app/Screens.h"
+#include "display/Printing.h"
 #include "shell/Fonts.h"
 #include "shell/HandCursor.h"
 #include "shell/MainMenu.h"
@@ -16,6 +17,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -176,6 +178,20 @@ const std::vector<Shot>& shots() {
                  s.Plot_Click(0);
                  s.Plot_MouseMove(1, -0.5, 0.01234);
              });
+         }},
+        {"simulator-printed-page",
+         [] {
+             // The page as the printer gets it: A4 landscape at 100 dpi.
+             auto* s = new SimulatorScreen;
+             shown(s);
+             s->CommCalc_Click();
+             s->Plot_Click(0);
+             auto* page = new QLabel;
+             s->withPrintLayout(
+                 [&] { page->setPixmap(QPixmap::fromImage(pageImage(s, QSize(1169, 827)))); });
+             s->close();
+             page->setFixedSize(page->pixmap().size());
+             return shown(page);
          }},
         {"simulator-detailed-view-mechanism-2",
          [] {
