@@ -181,14 +181,14 @@ const std::vector<Shot>& shots() {
          }},
         {"simulator-printed-page",
          [] {
-             // The page as the printer gets it: A4 landscape at 100 dpi.
+             // The page as the printer gets it: A4 portrait at 100 dpi.
              auto* s = new SimulatorScreen;
              shown(s);
              s->CommCalc_Click();
              s->Plot_Click(0);
              auto* page = new QLabel;
              s->withPrintLayout(
-                 [&] { page->setPixmap(QPixmap::fromImage(pageImage(s, QSize(1169, 827)))); });
+                 [&] { page->setPixmap(QPixmap::fromImage(pageImage(s, QSize(827, 1169)))); });
              s->close();
              page->setFixedSize(page->pixmap().size());
              return shown(page);
