@@ -1,0 +1,81 @@
+// Printing the simulator's detailed view on the default printer. Run by
+// run_print_test.sh, which gives each case its own CUPS scheduler: one with a
+// PDF queue as the default printer, one without any printer.
+
+#include "shell/Fonts.h"
+#include "shell/Layout.h"
+#include "workbench/SimulatorScreen.h"
+
+#include <QLabel>
+#include <QPrinterInfo>
+#include <QTest>
+
+#include <memory>
+
+using namespace tarnix;
+
+class PrintTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<SimulatorScreen> screen;
+
+    QWidget* find(const QString& name) {
+        QWidget* w = screen->findChild<QWidget*>(name);
+        if (w == nullptr) {
+            qFatal("no control %s", qPrintable(name));
+        }
+        return w;
+    }
+    bool visible(const QString& name) { return find(name)->isVisible(); }
+
+    // A finished run of the default experiment, shown in the detailed view.
+    void openDetailedView() {
+        screen->CommCalc_Click();
+        QVERIFY(screen->state().RunDone);
+        screen->Plot_Click(0);
+        QVERIFY(visible("ZoomVolta"));
+    }
+
+private slots:
+    void initTestCase() { registerFontSubstitutions(); }
+    void init() {
+        screen = std::make_unique<SimulatorScreen>();
+        screen->setAttribute(Qt::WA_DeleteOnClose, false);
+        screen->show();
+    }
+    void cleanup() { screen.reset(); }
+
+    void printsToTheDefaultPrinter() {
+        const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+        QVERIFY2(!printer.isNull(), "no default printer reached through CUPS");
+        qInfo("default printer: %s", qPrintable(printer.printerName()));
+        openDetailedView();
+
+        screen->PrintForm_Click();
+
+        QVERIFY(!visible("errorbox"));
+        QVERIFY(visible("ZoomVolta"));
+    }
+
+    void reportsAMissingPrinter() {
+        QVERIFY2(QPrinterInfo::defaultPrinter().isNull(),
+                 "a default printer is reachable; this case needs a scheduler without one");
+        openDetailedView();
+        const int height = screen->height();
+        QCOMPARE(height, px(7200));
+
+        screen->PrintForm_Click();
+
+        QVERIFY(visible("errorbox"));
+        QCOMPARE(screen->findChild<QLabel*>(QStringLiteral("errorlabel"))->text(),
+                 QStringLiteral("Your printer is offline or is not connected, please try again."));
+        QCOMPARE(screen->height(), height);
+        QVERIFY(!visible("WinPrintParameters"));
+        QVERIFY(!visible("HalfWinMech"));
+        screen->Plot_Click(1);
+        QVERIFY(!visible("ZoomVolta"));
+    }
+};
+
+QTEST_MAIN(PrintTest)
+#include "tst_print.moc"
