@@ -5,6 +5,8 @@
 #include <QPrinterInfo>
 #include <QWidget>
 
+#include <cups/cups.h>
+
 #include <algorithm>
 
 namespace tarnix {
@@ -31,8 +33,8 @@ QImage pageImage(QWidget* window, const QSize& page) {
 
 bool printWindow(QWidget* window) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) {
-        return false;
+    if (info.isNull() || info.state() == QPrinter::Error) {
+        return false; // no default printer, or one that is stopped
     }
     QPrinter printer(info, QPrinter::HighResolution);
     printer.setDocName(window->windowTitle());
@@ -45,7 +47,10 @@ bool printWindow(QWidget* window) {
     const QRectF page = printer.pageRect(QPrinter::DevicePixel);
     drawWindowOnPage(window, painter, QRectF(QPointF(0, 0), page.size()));
     const bool ended = painter.end();
-    return ended && printer.printerState() != QPrinter::Error &&
+    // The job goes to the printing system when the painter ends; a queue that
+    // refuses it leaves an error status there that the printer object does not show.
+    const bool accepted = cupsLastError() < IPP_STATUS_REDIRECTION_OTHER_SITE;
+    return ended && accepted && printer.printerState() != QPrinter::Error &&
            printer.printerState() != QPrinter::Aborted;
 }
 

@@ -18,8 +18,8 @@ void drawWindowOnPage(QWidget* window, QPainter& painter, const QRectF& page);
 // The window as a printed page of the given size in pixels would show it.
 QImage pageImage(QWidget* window, const QSize& page);
 
-// False when there is no default printer, the painter cannot start on it, or
-// the printer refuses the job.
+// False when there is no default printer, it is stopped, the painter cannot
+// start on it, or the printing system refuses the job.
 bool printWindow(QWidget* window);
 
 } // namespace tarnix

@@ -209,6 +209,10 @@ layout=$(tail -c +$((offset + 1)) "$pgm" | od -An -v -tu1 -w"$W" | awk -v W="$W"
 say "$layout"
 [[ $layout == *": ok" ]] || fail "printed page: $layout"
 
+say "the printer refuses jobs"
+cupsreject PDF
+"$tst" reportsARefusedJob || fail "tst_print reportsARefusedJob failed"
+
 say "removing the printer"
 lpadmin -x PDF
 "$tst" reportsAMissingPrinter || fail "tst_print reportsAMissingPrinter failed"

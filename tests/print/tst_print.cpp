@@ -36,6 +36,25 @@ class PrintTest : public QObject {
         QVERIFY(visible("ZoomVolta"));
     }
 
+    // The print fails: the message shows in the error panel, the window is
+    // restored as after a good print, and the view can still be left.
+    void expectFailureReport() {
+        openDetailedView();
+        const int height = screen->height();
+        QCOMPARE(height, px(7200));
+
+        screen->PrintForm_Click();
+
+        QVERIFY(visible("errorbox"));
+        QCOMPARE(screen->findChild<QLabel*>(QStringLiteral("errorlabel"))->text(),
+                 QStringLiteral("Your printer is offline or is not connected, please try again."));
+        QCOMPARE(screen->height(), height);
+        QVERIFY(!visible("WinPrintParameters"));
+        QVERIFY(!visible("HalfWinMech"));
+        screen->Plot_Click(1);
+        QVERIFY(!visible("ZoomVolta"));
+    }
+
 private slots:
     void initTestCase() { registerFontSubstitutions(); }
     void init() {
@@ -60,20 +79,13 @@ private slots:
     void reportsAMissingPrinter() {
         QVERIFY2(QPrinterInfo::defaultPrinter().isNull(),
                  "a default printer is reachable; this case needs a scheduler without one");
-        openDetailedView();
-        const int height = screen->height();
-        QCOMPARE(height, px(7200));
+        expectFailureReport();
+    }
 
-        screen->PrintForm_Click();
-
-        QVERIFY(visible("errorbox"));
-        QCOMPARE(screen->findChild<QLabel*>(QStringLiteral("errorlabel"))->text(),
-                 QStringLiteral("Your printer is offline or is not connected, please try again."));
-        QCOMPARE(screen->height(), height);
-        QVERIFY(!visible("WinPrintParameters"));
-        QVERIFY(!visible("HalfWinMech"));
-        screen->Plot_Click(1);
-        QVERIFY(!visible("ZoomVolta"));
+    void reportsARefusedJob() {
+        QVERIFY2(!QPrinterInfo::defaultPrinter().isNull(),
+                 "this case needs a default printer that refuses jobs");
+        expectFailureReport();
     }
 };
 
