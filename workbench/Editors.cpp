@@ -147,65 +147,54 @@ void SimulatorScreen::closeEditor(QWidget* box) {
 
 // Scroll stores the value and shows it in the box; Change also writes it into
 // the diagram and clears the results.
+void SimulatorScreen::editorScroll(const ScrollBar* bar, const BarRule& rule, ItemArray& values,
+                                   float selection, QLabel* boxLabel) {
+    const int x = static_cast<int>(selection);
+    values[x] = rule.toValue(bar->value());
+    boxLabel->setText(numberText(values[x]));
+}
+
+void SimulatorScreen::editorChange(QLabel* boxLabel, QLabel* diagramLabel) {
+    diagramLabel->setText(boxLabel->text());
+    diagramLabel->adjustSize();
+    Clearit();
+}
+
 void SimulatorScreen::concbar_Scroll() {
-    const int x = static_cast<int>(state_->SelSpecies);
-    state_->SpeciesConc[x] = ConcBarRule.toValue(concbar->value());
-    conclabl->setText(numberText(state_->SpeciesConc[x]));
+    editorScroll(concbar, ConcBarRule, state_->SpeciesConc, state_->SelSpecies, conclabl);
 }
 void SimulatorScreen::concbar_Change() {
     concbar_Scroll();
-    const int x = static_cast<int>(state_->SelSpecies);
-    Mconclabl[x - 1]->setText(conclabl->text());
-    Mconclabl[x - 1]->adjustSize();
-    Clearit();
+    editorChange(conclabl, Mconclabl[static_cast<int>(state_->SelSpecies) - 1]);
 }
 void SimulatorScreen::diffbar_Scroll() {
-    const int x = static_cast<int>(state_->SelSpecies);
-    state_->SpeciesDiff[x] = DiffBarRule.toValue(diffbar->value());
-    difflabl->setText(numberText(state_->SpeciesDiff[x]));
+    editorScroll(diffbar, DiffBarRule, state_->SpeciesDiff, state_->SelSpecies, difflabl);
 }
 void SimulatorScreen::diffbar_Change() {
     diffbar_Scroll();
-    const int x = static_cast<int>(state_->SelSpecies);
-    Mdifflabl[x - 1]->setText(difflabl->text());
-    Mdifflabl[x - 1]->adjustSize();
-    Clearit();
+    editorChange(difflabl, Mdifflabl[static_cast<int>(state_->SelSpecies) - 1]);
 }
 void SimulatorScreen::Potentialbar_Scroll() {
-    const int x = static_cast<int>(state_->SelHet);
-    state_->FormalPotential[x] = FormalPotentialBarRule.toValue(Potentialbar->value());
-    Potentiallabl->setText(numberText(state_->FormalPotential[x]));
+    editorScroll(Potentialbar, FormalPotentialBarRule, state_->FormalPotential, state_->SelHet,
+                 Potentiallabl);
 }
 void SimulatorScreen::Potentialbar_Change() {
     Potentialbar_Scroll();
-    const int x = static_cast<int>(state_->SelHet);
-    Mpotlabl[x - 1]->setText(Potentiallabl->text());
-    Mpotlabl[x - 1]->adjustSize();
-    Clearit();
+    editorChange(Potentiallabl, Mpotlabl[static_cast<int>(state_->SelHet) - 1]);
 }
 void SimulatorScreen::Heterobar_Scroll() {
-    const int x = static_cast<int>(state_->SelHet);
-    state_->HetRate[x] = HeteroBarRule.toValue(Heterobar->value());
-    Heterolabl->setText(numberText(state_->HetRate[x]));
+    editorScroll(Heterobar, HeteroBarRule, state_->HetRate, state_->SelHet, Heterolabl);
 }
 void SimulatorScreen::Heterobar_Change() {
     Heterobar_Scroll();
-    const int x = static_cast<int>(state_->SelHet);
-    Mhetlabl[x - 1]->setText(Heterolabl->text());
-    Mhetlabl[x - 1]->adjustSize();
-    Clearit();
+    editorChange(Heterolabl, Mhetlabl[static_cast<int>(state_->SelHet) - 1]);
 }
 void SimulatorScreen::homratebar_Scroll() {
-    const int x = static_cast<int>(state_->SelHom);
-    state_->HomRate[x] = HomRateBarRule.toValue(homratebar->value());
-    homratelabl->setText(numberText(state_->HomRate[x]));
+    editorScroll(homratebar, HomRateBarRule, state_->HomRate, state_->SelHom, homratelabl);
 }
 void SimulatorScreen::homratebar_Change() {
     homratebar_Scroll();
-    const int x = static_cast<int>(state_->SelHom);
-    Mhomlabl[x - 1]->setText(homratelabl->text());
-    Mhomlabl[x - 1]->adjustSize();
-    Clearit();
+    editorChange(homratelabl, Mhomlabl[static_cast<int>(state_->SelHom) - 1]);
 }
 
 } // namespace tarnix

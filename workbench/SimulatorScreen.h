@@ -126,6 +126,9 @@ private:
     void Heterobar_Change();
     void homratebar_Scroll();
     void homratebar_Change();
+    void editorScroll(const ScrollBar* bar, const BarRule& rule, ItemArray& values, float selection,
+                      QLabel* boxLabel);
+    void editorChange(QLabel* boxLabel, QLabel* diagramLabel);
     void closeEditor(QWidget* box);
     void placeValue(QLabel* caption, QLabel* value, int left, int top, double number);
 
