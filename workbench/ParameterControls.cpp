@@ -176,8 +176,10 @@ void SimulatorScreen::buildNumericPanel() {
 }
 
 void SimulatorScreen::buildPrintPanel() {
+    // It starts right under the detailed view's potential axis row, so the
+    // printout keeps the axis values and title of the voltammogram.
     WinPrintParameters =
-        makePanel(this, QStringLiteral("WinPrintParameters"), Qt::white, 60, 5640, 9375, 3495);
+        makePanel(this, QStringLiteral("WinPrintParameters"), Qt::white, 60, 5865, 9375, 3495);
     QWidget* p = WinPrintParameters;
     makeTitle(p, QStringLiteral("Label32"), QStringLiteral("Parameters"), 0, 0, 9375, 255,
               controlFont(8.25, true));
