@@ -89,14 +89,18 @@ TEST(CrankNicolsonDiffusion, BoxBeyondTheGridHoldsTheBulk) {
     s->SpeciesConc[1] = 0.0005;
     s->SpeciesConc[2] = 0;
     s->ModelDiff[1] = s->ModelDiff[2] = 0.3;
-    s->GridPoints = 1; // the smallest grid: the surface row is also the last
-    s->Conc[gridIndex(1, 1)] = 0.0002;
-    s->Conc[gridIndex(1, 2)] = 0.0005;
+    s->GridPoints = 2; // the smallest implicit system: one row, next to the surface and the bulk
+    const double profile[] = {0, 0.0002, 0.0003, 0.0005};
+    for (int j = 1; j <= 3; ++j) {
+        s->Conc[gridIndex(1, j)] = profile[j];
+    }
     crankNicolsonDiffusion(*s);
-    EXPECT_EQ(s->NewConc[gridIndex(1, 2)], 0.0005);
-    EXPECT_EQ(s->NewConc[gridIndex(2, 2)], 0);
-    EXPECT_GT(s->NewConc[gridIndex(1, 1)], 0.0002); // refilled from the bulk
-    EXPECT_LT(s->NewConc[gridIndex(1, 1)], 0.0005);
+    EXPECT_EQ(s->NewConc[gridIndex(1, 3)], 0.0005);
+    EXPECT_EQ(s->NewConc[gridIndex(2, 3)], 0);
+    for (int j = 1; j <= 2; ++j) { // refilled from the bulk, but not beyond it
+        EXPECT_GT(s->NewConc[gridIndex(1, j)], profile[j]) << j;
+        EXPECT_LT(s->NewConc[gridIndex(1, j)], 0.0005) << j;
+    }
 }
 
 } // namespace

@@ -84,11 +84,8 @@ TEST(Physics, BackgroundCurrentChargesTheDoubleLayer) {
     }
 }
 
-// The implicit scheme and the explicit one describe the same physics. The
-// electrode flux of a step is computed from the concentrations at its start,
-// which the explicit scheme matches and the implicit one, centred half a step
-// later, does not: its peaks come out a few per cent high at 20 mV steps and
-// approach the analytic value as the step shrinks (first order in the step).
+// The implicit scheme and the explicit one describe the same physics: their
+// voltammograms agree to within 2 % of the largest current for every mechanism.
 TEST(Physics, CrankNicolsonAgreesWithTheExplicitScheme) {
     for (int m = 1; m <= 6; ++m) {
         SCOPED_TRACE(m);
@@ -106,24 +103,21 @@ TEST(Physics, CrankNicolsonAgreesWithTheExplicitScheme) {
             worst =
                 std::max(worst, std::abs(implicitRun->Current[0][p] - explicitRun->Current[0][p]));
         }
-        EXPECT_LT(worst / scale, 0.04);
+        EXPECT_LT(worst / scale, 0.02);
     }
 }
 
-TEST(Physics, CrankNicolsonConvergesToTheReversiblePeak) {
-    double previousError = 1;
-    for (double negativeLimit : {-1.0, 0.0, 0.2}) { // steps of 20, 10 and 6 mV
+// And it meets the reversible peak, to within the 1 % of its grid, at 20, 10 and 6 mV steps.
+TEST(Physics, CrankNicolsonMatchesTheReversiblePeak) {
+    for (double negativeLimit : {-1.0, 0.0, 0.2}) {
         SCOPED_TRACE(negativeLimit);
         auto s = mechanismState(1);
         s->Algorithm = 6;
         s->Eneglim = s->Einit = negativeLimit;
-        s->Eposlim = 1 - negativeLimit * (negativeLimit > 0 ? 1 : 0);
+        s->Eposlim = negativeLimit > 0 ? 1 - negativeLimit : 1;
         ASSERT_TRUE(CalculateIt(*s).finished());
-        const double error = std::abs(extremes(*s).anodic / randlesSevcik(*s, 1) - 1);
-        EXPECT_LT(error, previousError * 0.7);
-        previousError = error;
+        EXPECT_NEAR(extremes(*s).anodic / randlesSevcik(*s, 1), 1.0, 0.01);
     }
-    EXPECT_LT(previousError, 0.01);
 }
 
 } // namespace
