@@ -15,8 +15,6 @@
 
 namespace tarnix {
 
-QPixmap highlightedSpecies(int mechanism, int index);
-
 namespace {
 
 QLabel* boxValue(QWidget* parent, const char* name, int left, int top, int width) {
@@ -100,8 +98,7 @@ void SimulatorScreen::Species_Click(int index) {
         w->hide();
     }
     UnhighlightMech();
-    Species[index]->setPicture(
-        highlightedSpecies(static_cast<int>(state_->MechanismNumber), index));
+    Species[index]->setPicture(speciesTile(index, true));
     SimulatorState& s = *state_;
     s.SelSpecies = static_cast<float>(index + 1);
     speciesconclabl->setText(numberText(s.SelSpecies));

@@ -200,7 +200,7 @@ void SimulatorScreen::UnhighlightMech() {
     }
     const MechanismEntry& entry = simulatorCatalogue()[m - 1];
     for (std::size_t k = 0; k < entry.species.size(); ++k) {
-        Species[k]->setPicture(svgPicture(speciesPicture(entry.species[k], false)));
+        Species[k]->setPicture(speciesTile(static_cast<int>(k), false));
     }
     for (std::size_t j = 0; j < entry.formalPotentials.size(); ++j) {
         Emech[j]->setPicture(picture(QStringLiteral("EMechNorm")));
@@ -210,9 +210,9 @@ void SimulatorScreen::UnhighlightMech() {
     }
 }
 
-// Used by the species editor: the highlighted twin of a tile's picture.
-QPixmap highlightedSpecies(int mechanism, int index) {
-    return svgPicture(speciesPicture(simulatorCatalogue()[mechanism - 1].species[index], true));
+QPixmap SimulatorScreen::speciesTile(int index, bool highlighted) const {
+    const int m = static_cast<int>(state_->MechanismNumber);
+    return svgPicture(speciesPicture(simulatorCatalogue()[m - 1].species[index], highlighted));
 }
 
 } // namespace tarnix

@@ -10,6 +10,8 @@
 #include "display/Voltammogram.h"
 #include "shell/Screen.h"
 
+#include <QPixmap>
+
 #include <array>
 #include <functional>
 #include <memory>
@@ -33,7 +35,6 @@ public:
     ~SimulatorScreen() override;
 
     SimulatorState& state() { return *state_; }
-    const PlotSet& plots() const { return plots_; }
 
     // Commands and shared procedures of the screen.
     void IconRxnList_Click();
@@ -130,6 +131,8 @@ private:
                       QLabel* boxLabel);
     void editorChange(QLabel* boxLabel, QLabel* diagramLabel);
     void closeEditor(QWidget* box);
+    // Picture of the tile of species index + 1 of the current mechanism.
+    QPixmap speciesTile(int index, bool highlighted) const;
     void placeValue(QLabel* caption, QLabel* value, int left, int top, double number);
 
     std::unique_ptr<SimulatorState> state_;
