@@ -1,5 +1,6 @@
 # The project's layers and which of them each may use. Dependencies point one way:
-#   core, shell  <  display  <  workbench, tutorials  <  app
+#   core, shell  <  display  <  workbench  <  tutorials  <  app
+# (the parameters tutorial hosts the workbench's simulator parts)
 # core links no Qt at all. The check runs at configure time over the link
 # libraries of each layer's target and over the #include lines of its sources.
 
@@ -8,7 +9,7 @@ set(TARNIX_ALLOWED_core "")
 set(TARNIX_ALLOWED_shell "core")
 set(TARNIX_ALLOWED_display "core;shell")
 set(TARNIX_ALLOWED_workbench "core;shell;display")
-set(TARNIX_ALLOWED_tutorials "core;shell;display")
+set(TARNIX_ALLOWED_tutorials "core;shell;display;workbench")
 set(TARNIX_ALLOWED_app "core;shell;display;workbench;tutorials")
 
 function(tarnix_check_layers)
