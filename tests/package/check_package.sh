@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Checks a built Tarnix package: lintian finds no error; the desktop entry and
+# the AppStream metainfo validate; every file the program reads beside its
+# executable in the build tree is installed in share/tarnix; and, with the
+# package unpacked into a temporary root, the installed tarnix-sim prints what
+# the built one prints and the installed tarnix opens its title screen under
+# Xvfb, with its window icon set.
+# Usage: tests/package/check_package.sh PACKAGE.deb BUILD_DIR
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+fail() { echo "check_package: $*" >&2; exit 1; }
+[ $# -eq 2 ] || fail "usage: check_package.sh PACKAGE.deb BUILD_DIR"
+deb=$1
+build=$2
+for tool in dpkg-deb lintian desktop-file-validate appstreamcli xvfb-run xwininfo xprop import convert; do
+    command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup test)"
+done
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+dpkg-deb -x "$deb" "$root"
+
+echo "== lintian"
+lintian --fail-on error "$deb" || fail "lintian reports errors"
+
+echo "== desktop entry and metainfo"
+entry="$root/usr/share/applications/tarnix.desktop"
+[ -r "$entry" ] || fail "the package has no usr/share/applications/tarnix.desktop"
+out=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate: $out"
+[ -z "$out" ] || fail "desktop-file-validate: $out"
+[ -r "$root/usr/share/icons/hicolor/scalable/apps/tarnix.svg" ] || fail "the package has no icon"
+appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml || fail "appstreamcli validate"
+appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree"
+
+echo "== data files"
+# What the build puts beside the executable, other than programs and build
+# files, is read at run time and must be installed where the program looks.
+for f in "$build"/app/*; do
+    [ -f "$f" ] && [ ! -x "$f" ] || continue
+    case "$f" in *.a | *.cmake | *.ninja | Makefile) continue ;; esac
+    name=$(basename "$f")
+    cmp -s "$f" "$root/usr/share/tarnix/$name" || fail "$name is not installed in usr/share/tarnix"
+    echo "$name"
+done
+
+echo "== installed tarnix-sim"
+sim="$root/usr/bin/tarnix-sim"
+for args in "" "--mechanism 3 --cycles 2" "--mechanism 5 --format json"; do
+    # shellcheck disable=SC2086
+    cmp -s <("$sim" $args) <("$build/tools/tarnix-sim" $args) ||
+        fail "installed tarnix-sim $args differs from the built one"
+done
+
+echo "== installed tarnix, title screen under Xvfb"
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+status=0
+env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" \
+    timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" \
+    "$here/start_title.sh" "$root/usr/bin/tarnix" || status=$?
+rm -rf "$runtime"
+[ "$status" -eq 0 ] || fail "the installed tarnix did not open its title screen"
+echo "package checks passed"
