@@ -19,6 +19,12 @@ root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root"
 
+echo "== dependencies"
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "$depends"
+grep -q -- '-dev\b' <<<"$depends" && fail "the package depends on a development package"
+apt-get install -s "$deb" >/dev/null || fail "apt cannot resolve the package's dependencies"
+
 echo "== lintian"
 lintian --fail-on error "$deb" || fail "lintian reports errors"
 
