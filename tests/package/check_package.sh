@@ -41,8 +41,8 @@ echo "== data files"
 # What the build puts beside the executable, other than programs and build
 # files, is read at run time and must be installed where the program looks.
 for f in "$build"/app/*; do
-    [ -f "$f" ] && [ ! -x "$f" ] || continue
-    case "$f" in *.a | *.cmake | *.ninja | Makefile) continue ;; esac
+    if [ ! -f "$f" ] || [ -x "$f" ]; then continue; fi
+    case "$f" in *.a | *.cmake | *.ninja | */Makefile) continue ;; esac
     name=$(basename "$f")
     cmp -s "$f" "$root/usr/share/tarnix/$name" || fail "$name is not installed in usr/share/tarnix"
     echo "$name"
