@@ -3,93 +3,205 @@
 #include "core/Catalogue.h"
 #include "core/ControlRules.h"
 
-#include <cerrno>
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
-#include <functional>
+#include <limits>
 #include <map>
 #include <optional>
-#include <sstream>
 
 namespace tarnix::sim {
 
-const char* const usage = R"(Usage: tarnix-sim [options]
-Runs one cyclic voltammetry experiment and prints every point.
-
-  --mechanism N            mechanism of the catalogue, 1 to 6 (default 1)
-  --scan-rate V            scan rate, 0.1 to 10 V/s in steps of 0.001 (default 0.1)
-  --cycles N               number of cycles, 1 to 4 (default 1)
-  --direction D            first sweep: positive or negative (default positive)
-  --initial V              initial potential, -2 to 2 V in steps of 0.1 (default: the mechanism's)
-  --positive-limit V       positive switching potential, -2 to 2 V in steps of 0.1
-  --negative-limit V       negative switching potential, -2 to 2 V in steps of 0.1
-  --background on|off      charging current (default off)
-  --temperature K          200 to 400 K in steps of 1 (default 298)
-  --diameter CM            electrode diameter, 0.001 to 1 cm in steps of 0.001 (default 0.4)
-  --capacitance UF         0 to 100 uF/cm^2 in steps of 1 (default 50)
-  --resistance OHM         0 to 30000 ohm in steps of 1 (default 1000)
-  --sim-diffusion X        model diffusion coefficient, 0 to 0.5 in steps of 0.001 (default 0.45)
-  --method M               none, finite-difference, adaptive-finite-difference, runge-kutta-4,
-                           adaptive-runge-kutta-4, integral or crank-nicolson (default: the mechanism's)
-  --concentration S=C      species S, 0 to 0.01 mol/L in steps of 0.0001 (repeatable)
-  --diffusion S=D          species S, 0 to 0.0001 cm^2/s in steps of 0.000001 (repeatable)
-  --potential J=E          electron transfer J, -2 to 2 V in steps of 0.1 (repeatable)
-  --het-rate J=K           electron transfer J, 0 to 1 cm/s in steps of 0.0001 (repeatable)
-  --hom-rate R=K           homogeneous rate constant R, 0 to 1 1/s in steps of 0.0001 (repeatable)
-  --format csv|json        output format (default csv)
-  --help                   this text
-
-Exit status: 0 after a run, 1 when a check refuses the run, 2 for a bad option.
-)";
-
 namespace {
+
+constexpr std::size_t QuotedLimit = 40; // characters of a typed text shown in a message
+
+// A typed value may differ from a control position by binary rounding only:
+// a few units in the last place of the value counted in steps.
+constexpr double StepTolerance = 8 * std::numeric_limits<double>::epsilon();
+
+// One UTF-8 character at the start of text: its length in bytes and its code
+// point, or length 0 when the first byte does not begin a well-formed one.
+struct Utf8Char {
+    std::size_t length;
+    char32_t code;
+};
+
+Utf8Char firstUtf8(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char b0 = byte(0);
+    if (b0 < 0x80) {
+        return {1, b0};
+    }
+    std::size_t length = 0;
+    char32_t code = 0;
+    char32_t least = 0;
+    if ((b0 & 0xE0) == 0xC0) {
+        length = 2, code = b0 & 0x1F, least = 0x80;
+    } else if ((b0 & 0xF0) == 0xE0) {
+        length = 3, code = b0 & 0x0F, least = 0x800;
+    } else if ((b0 & 0xF8) == 0xF0) {
+        length = 4, code = b0 & 0x07, least = 0x10000;
+    } else {
+        return {0, 0};
+    }
+    if (text.size() < length) {
+        return {0, 0};
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) {
+            return {0, 0};
+        }
+        code = (code << 6) | (byte(i) & 0x3F);
+    }
+    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+        return {0, 0};
+    }
+    return {length, code};
+}
+
+// Characters that would break the line or hide or reorder what follows.
+bool invisible(char32_t c) {
+    return c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F) || c == 0xAD ||
+           (c >= 0x200B && c <= 0x200F) || (c >= 0x2028 && c <= 0x202E) ||
+           (c >= 0x2060 && c <= 0x206F) || c == 0xFEFF;
+}
+
+std::string hex(unsigned value, int digits) {
+    static const char* const figures = "0123456789abcdef";
+    std::string text(static_cast<std::size_t>(digits), '0');
+    for (int i = digits - 1; i >= 0; --i, value >>= 4) {
+        text[static_cast<std::size_t>(i)] = figures[value & 0xF];
+    }
+    return text;
+}
+
+// Escapes text as quoteTyped() does; stops after `limit` characters and tells
+// whether it did.
+std::string escaped(std::string_view text, std::size_t limit, bool& cut) {
+    std::string out;
+    std::size_t characters = 0;
+    cut = false;
+    while (!text.empty()) {
+        if (characters == limit) {
+            cut = true;
+            break;
+        }
+        ++characters;
+        const Utf8Char c = firstUtf8(text);
+        if (c.length == 0) {
+            out += "\\x" + hex(static_cast<unsigned char>(text[0]), 2);
+            text.remove_prefix(1);
+            continue;
+        }
+        switch (c.code) {
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\'':
+            out += "\\'";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (c.code < 0x80 && invisible(c.code)) {
+                out += "\\x" + hex(c.code, 2);
+            } else if (invisible(c.code)) {
+                out += "\\u" + hex(c.code, 4);
+            } else {
+                out.append(text.substr(0, c.length));
+            }
+        }
+        text.remove_prefix(c.length);
+    }
+    return out;
+}
+
+// Shortest plain decimal text of a range limit or step (0.000001, not 1e-06).
+std::string plain(double v) {
+    char buf[64];
+    const auto end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed).ptr;
+    return std::string(buf, end);
+}
+
+// A leading plus sign is allowed once, before a digit or the point.
+std::string_view withoutPlus(std::string_view text) {
+    if (text.size() > 1 && text[0] == '+' &&
+        (std::isdigit(static_cast<unsigned char>(text[1])) || text[1] == '.')) {
+        text.remove_prefix(1);
+    }
+    return text;
+}
+
+// A decimal number: digits with an optional point, sign and exponent; no
+// blanks, no hexadecimal, nothing after it, finite.
+std::optional<double> decimal(std::string_view text) {
+    text = withoutPlus(text);
+    double v = 0;
+    const auto [end, ec] =
+        std::from_chars(text.data(), text.data() + text.size(), v, std::chars_format::general);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v)) {
+        return std::nullopt;
+    }
+    return v;
+}
+
+// A plain whole number: decimal digits with an optional sign.
+std::optional<int> whole(std::string_view text) {
+    text = withoutPlus(text);
+    int v = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return v;
+}
 
 struct Control {
     BarRule rule;
     std::string unit;
 };
 
-// Text of a range limit or step: plain decimals without trailing zeros.
-std::string plain(double v) {
-    std::ostringstream o;
-    o.precision(10);
-    o << v;
-    return o.str();
-}
-
 std::string allowed(const Control& c) {
-    const double step = 1 / c.rule.divisor;
     std::string text =
         plain(c.rule.toValue(c.rule.min)) + " to " + plain(c.rule.toValue(c.rule.max));
     if (!c.unit.empty()) {
         text += " " + c.unit;
     }
-    return text + " in steps of " + plain(step);
-}
-
-std::optional<double> number(const std::string& text) {
-    if (text.empty()) {
-        return std::nullopt;
-    }
-    errno = 0;
-    char* end = nullptr;
-    const double v = std::strtod(text.c_str(), &end);
-    if (*end != '\0' || errno == ERANGE || !std::isfinite(v)) {
-        return std::nullopt;
-    }
-    return v;
+    return text + " in steps of " + plain(1 / c.rule.divisor);
 }
 
 // The control position of a typed value, or nothing when the value is off
 // the control's step or outside its range.
 std::optional<int> position(const Control& c, double v) {
-    const double p = v * c.rule.divisor + c.rule.offset;
-    const double whole = std::nearbyint(p);
-    if (std::abs(p - whole) > 1e-6 * std::max(1.0, std::abs(whole)) || whole < c.rule.min ||
-        whole > c.rule.max) {
+    const double steps = v * c.rule.divisor;
+    const double p = steps + c.rule.offset;
+    const double nearest = std::nearbyint(p);
+    if (!(std::abs(p - nearest) <= StepTolerance * std::abs(steps)) || nearest < c.rule.min ||
+        nearest > c.rule.max) {
         return std::nullopt;
     }
-    return static_cast<int>(whole);
+    return static_cast<int>(nearest);
+}
+
+std::string got(const std::string& typed) {
+    return " (got " + quoteTyped(typed) + ")";
+}
+
+// The text of a CLI11 message as one line.
+std::string oneLine(std::string_view text) {
+    bool cut = false;
+    return escaped(text, std::string_view::npos, cut);
 }
 
 struct Item {
@@ -98,28 +210,9 @@ struct Item {
     int position;
 };
 
-} // namespace
-
-ParseResult parseOptions(const std::vector<std::string>& args) {
-    ParseResult result;
-    Experiment& x = result.experiment;
-    std::string error;
-    auto fail = [&](const std::string& message) {
-        if (error.empty()) {
-            error = message;
-        }
-    };
-
-    int mechanism = 1;
-    std::map<std::string, int> positions; // option -> control position
-    std::optional<int> method;
-    std::optional<float> direction;
-    std::optional<float> backgroundOn;
-    std::vector<Item> items;
-
-    const std::map<std::string, Control> scalars = {
+const std::map<std::string, Control>& scalars() {
+    static const std::map<std::string, Control> table = {
         {"--scan-rate", {RateBarRule, "V/s"}},
-        {"--cycles", {NcyclesBarRule, ""}},
         {"--initial", {PotentialBarRule, "V"}},
         {"--positive-limit", {PotentialBarRule, "V"}},
         {"--negative-limit", {PotentialBarRule, "V"}},
@@ -129,122 +222,210 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         {"--resistance", {CellResBarRule, "ohm"}},
         {"--sim-diffusion", {DiffCoefBarRule, ""}},
     };
-    const std::map<std::string, Control> perItem = {
+    return table;
+}
+
+const std::map<std::string, Control>& perItem() {
+    static const std::map<std::string, Control> table = {
         {"--concentration", {ConcBarRule, "mol/L"}},    {"--diffusion", {DiffBarRule, "cm^2/s"}},
         {"--potential", {FormalPotentialBarRule, "V"}}, {"--het-rate", {HeteroBarRule, "cm/s"}},
         {"--hom-rate", {HomRateBarRule, "1/s"}},
     };
-    const std::map<std::string, int> methods = {
-        {"none", 0},           {"finite-difference", 1},      {"adaptive-finite-difference", 2},
-        {"runge-kutta-4", 3},  {"adaptive-runge-kutta-4", 4}, {"integral", 5},
-        {"crank-nicolson", 6},
-    };
+    return table;
+}
 
-    for (std::size_t i = 0; i < args.size() && error.empty(); ++i) {
-        std::string opt = args[i];
-        std::optional<std::string> value;
-        if (const auto eq = opt.find('='); opt.rfind("--", 0) == 0 && eq != std::string::npos &&
-                                           !perItem.contains(opt.substr(0, eq))) {
-            value = opt.substr(eq + 1); // --option=value
-            opt = opt.substr(0, eq);
-        }
-        if (opt == "--help" || opt == "-h") {
-            x.help = true;
-            continue;
-        }
-        auto take = [&]() -> std::optional<std::string> {
-            if (value) {
-                return value;
-            }
-            if (i + 1 < args.size()) {
-                return args[++i];
-            }
-            fail(opt + ": a value is missing");
-            return std::nullopt;
-        };
-        if (opt == "--mechanism") {
-            const auto v = take();
-            const auto n = v ? number(*v) : std::nullopt;
-            if (v && (!n || *n != std::floor(*n) || *n < 1 || *n > 6)) {
-                fail("--mechanism: must be a whole number from 1 to 6 (got '" + *v + "')");
-            } else if (n) {
-                mechanism = static_cast<int>(*n);
-            }
-        } else if (const auto s = scalars.find(opt); s != scalars.end()) {
-            const auto v = take();
-            if (!v) {
-                continue;
-            }
-            const auto n = number(*v);
-            const auto p = n ? position(s->second, *n) : std::nullopt;
-            if (!p) {
-                fail(opt + ": must be " + allowed(s->second) + " (got '" + *v + "')");
-            } else {
-                positions[opt] = *p;
-            }
-        } else if (const auto it = perItem.find(opt); it != perItem.end()) {
-            const auto v = take();
-            if (!v) {
-                continue;
-            }
-            const auto eq = v->find('=');
-            const auto index = eq == std::string::npos ? std::nullopt : number(v->substr(0, eq));
-            const auto n = eq == std::string::npos ? std::nullopt : number(v->substr(eq + 1));
-            const auto p = n ? position(it->second, *n) : std::nullopt;
-            if (!index || *index != std::floor(*index) || *index < 1 || *index > ArrayLimit) {
-                fail(opt + ": expects ITEM=VALUE with a whole item number (got '" + *v + "')");
-            } else if (!p) {
-                fail(opt + ": value must be " + allowed(it->second) + " (got '" + *v + "')");
-            } else {
-                items.push_back({opt, static_cast<int>(*index), *p});
-            }
-        } else if (opt == "--direction") {
-            const auto v = take();
-            if (v && *v == "positive") {
-                direction = 1;
-            } else if (v && *v == "negative") {
-                direction = -1;
-            } else if (v) {
-                fail("--direction: must be positive or negative (got '" + *v + "')");
-            }
-        } else if (opt == "--background") {
-            const auto v = take();
-            if (v && *v == "on") {
-                backgroundOn = 1;
-            } else if (v && *v == "off") {
-                backgroundOn = 0;
-            } else if (v) {
-                fail("--background: must be on or off (got '" + *v + "')");
-            }
-        } else if (opt == "--method") {
-            const auto v = take();
-            if (v && methods.contains(*v)) {
-                method = methods.at(*v);
-            } else if (v) {
-                fail("--method: must be none, finite-difference, adaptive-finite-difference, "
-                     "runge-kutta-4, adaptive-runge-kutta-4, integral or crank-nicolson (got '" +
-                     *v + "')");
-            }
-        } else if (opt == "--format") {
-            const auto v = take();
-            if (v && *v == "csv") {
-                x.format = Format::Csv;
-            } else if (v && *v == "json") {
-                x.format = Format::Json;
-            } else if (v) {
-                fail("--format: must be csv or json (got '" + *v + "')");
-            }
-        } else {
-            fail(opt + ": unknown option (see --help)");
-        }
+const std::vector<std::string> methodNames = {
+    "none",          "finite-difference",      "adaptive-finite-difference",
+    "runge-kutta-4", "adaptive-runge-kutta-4", "integral",
+    "crank-nicolson"};
+
+// "a, b or c"
+std::string either(const std::vector<std::string>& names) {
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        text += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + names[i];
     }
-    if (!error.empty() || x.help) {
-        result.error = error;
+    return text;
+}
+
+struct Choice {
+    std::vector<std::string> names;
+    int chosen = -1; // index into names, -1 while not given
+};
+
+const char* const Description =
+    "Runs one cyclic voltammetry experiment of the Tarnix simulator and prints every point.\n"
+    "Every value has the range and step of the screen control that sets it.";
+
+const char* const Footer =
+    "ITEM=VALUE options may be repeated; they apply after the mechanism's defaults.\n"
+    "Exit status: 0 after a run, 1 when a check refuses the run, 2 for a bad option.";
+
+} // namespace
+
+std::string quoteTyped(std::string_view typed) {
+    bool cut = false;
+    std::string text = "'" + escaped(typed, QuotedLimit, cut) + "'";
+    return cut ? text + "..." : text;
+}
+
+ParseResult parseOptions(const std::vector<std::string>& args) {
+    ParseResult result;
+    CLI::App app{Description, "tarnix-sim"};
+    app.allow_extras(true);
+    app.set_help_flag("-h,--help", "this text");
+    app.footer(Footer);
+    app.get_formatter()->column_width(28);
+
+    // Every option collects its values as typed, one per occurrence; they are
+    // checked below in the order they were given.
+    std::map<std::string, std::vector<std::string>> typed;
+    auto add = [&](const std::string& name, const std::string& valueName, const std::string& text) {
+        app.add_option(name, typed[name], text)->option_text(valueName)->allow_extra_args(false);
+    };
+    const int mechanisms = static_cast<int>(simulatorCatalogue().size());
+    add("--mechanism", "N",
+        "mechanism of the catalogue, 1 to " + std::to_string(mechanisms) + " (default 1)");
+    const std::map<std::string, std::pair<std::string, std::string>> scalarHelp = {
+        {"--scan-rate", {"V", "scan rate, %s (default 0.1)"}},
+        {"--initial", {"V", "initial potential, %s (default: the mechanism's)"}},
+        {"--positive-limit", {"V", "positive switching potential, %s"}},
+        {"--negative-limit", {"V", "negative switching potential, %s"}},
+        {"--temperature", {"K", "%s (default 298)"}},
+        {"--diameter", {"CM", "electrode diameter, %s (default 0.4)"}},
+        {"--capacitance", {"UF", "double-layer capacitance, %s (default 50)"}},
+        {"--resistance", {"OHM", "cell resistance, %s (default 1000)"}},
+        {"--sim-diffusion", {"X", "model diffusion coefficient, %s (default 0.45)"}},
+    };
+    auto fill = [](std::string text, const std::string& range) {
+        return text.replace(text.find("%s"), 2, range);
+    };
+    add("--cycles", "N", "number of cycles, 1 to 4 (default 1)");
+    for (const char* name :
+         {"--scan-rate", "--initial", "--positive-limit", "--negative-limit", "--temperature",
+          "--diameter", "--capacitance", "--resistance", "--sim-diffusion"}) {
+        const auto& [valueName, text] = scalarHelp.at(name);
+        add(name, valueName, fill(text, allowed(scalars().at(name))));
+    }
+    std::map<std::string, Choice> choices = {
+        {"--direction", {{"positive", "negative"}}},
+        {"--background", {{"on", "off"}}},
+        {"--method", {methodNames}},
+        {"--format", {{"csv", "json", "profiles"}}},
+    };
+    add("--direction", "D", "first sweep: positive or negative (default positive)");
+    add("--background", "on|off", "charging current (default off)");
+    add("--method", "M", either(methodNames) + " (default: the mechanism's)");
+    const std::map<std::string, std::pair<std::string, std::string>> itemHelp = {
+        {"--concentration", {"S=C", "species S, %s"}},
+        {"--diffusion", {"S=D", "species S, %s"}},
+        {"--potential", {"J=E", "electron transfer J, %s"}},
+        {"--het-rate", {"J=K", "electron transfer J, %s"}},
+        {"--hom-rate", {"R=K", "homogeneous rate constant R, %s"}},
+    };
+    for (const char* name :
+         {"--concentration", "--diffusion", "--potential", "--het-rate", "--hom-rate"}) {
+        const auto& [valueName, text] = itemHelp.at(name);
+        add(name, valueName, fill(text, allowed(perItem().at(name))));
+    }
+    add("--format", "F",
+        "csv (every point), json (inputs, derived values, points, peaks) or profiles "
+        "(every species in every box after every point); default csv");
+
+    try {
+        std::vector<std::string> reversed(args.rbegin(), args.rend()); // as CLI11 takes them
+        app.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        result.help = app.help();
+        return result;
+    } catch (const CLI::ArgumentMismatch& e) {
+        // "--option: ..." about a missing value; the name is ours, never typed text.
+        const std::string what = e.what();
+        const auto colon = what.find(':');
+        result.error = colon == std::string::npos || what.rfind("--", 0) != 0
+                           ? oneLine(what)
+                           : what.substr(0, colon) + ": a value is missing";
+        return result;
+    } catch (const CLI::ParseError& e) {
+        result.error = oneLine(e.what());
+        return result;
+    }
+    if (const auto extras = app.remaining(); !extras.empty()) {
+        const std::string& first = extras.front();
+        result.error = (first.rfind("-", 0) == 0 ? "unknown option " : "unexpected argument ") +
+                       quoteTyped(first) + " (see --help)";
         return result;
     }
 
+    int mechanism = 1;
+    std::map<std::string, int> positions; // option -> control position
+    std::vector<Item> items;
+    std::map<std::string, std::size_t> taken; // values of each option checked so far
+    for (const CLI::Option* option : app.parse_order()) {
+        const std::string name = option->get_name();
+        const std::vector<std::string>& values = typed[name];
+        const std::size_t k = taken[name]++;
+        if (k >= values.size()) {
+            continue;
+        }
+        const std::string& v = values[k];
+        std::string& error = result.error;
+        if (name == "--mechanism") {
+            const auto n = whole(v);
+            if (!n || *n < 1 || *n > mechanisms) {
+                error = name + ": must be a whole number from 1 to " + std::to_string(mechanisms) +
+                        got(v);
+            } else {
+                mechanism = *n;
+            }
+        } else if (name == "--cycles") {
+            const auto n = whole(v);
+            if (!n || *n < NcyclesBarRule.min || *n > NcyclesBarRule.max) {
+                error = name + ": must be a whole number from " +
+                        std::to_string(NcyclesBarRule.min) + " to " +
+                        std::to_string(NcyclesBarRule.max) + got(v);
+            } else {
+                positions[name] = *n;
+            }
+        } else if (const auto s = scalars().find(name); s != scalars().end()) {
+            const auto n = decimal(v);
+            const auto p = n ? position(s->second, *n) : std::nullopt;
+            if (!p) {
+                error = name + ": must be " + allowed(s->second) + got(v);
+            } else {
+                positions[name] = *p;
+            }
+        } else if (const auto it = perItem().find(name); it != perItem().end()) {
+            const auto eq = v.find('=');
+            const std::string_view text = v;
+            const auto index = eq == std::string::npos ? std::nullopt : whole(text.substr(0, eq));
+            const auto n = eq == std::string::npos ? std::nullopt : decimal(text.substr(eq + 1));
+            const auto p = n ? position(it->second, *n) : std::nullopt;
+            if (!index || *index < 1 || *index > ArrayLimit) {
+                error = name + ": expects ITEM=VALUE with a whole item number from 1 to " +
+                        std::to_string(ArrayLimit) + got(v);
+            } else if (!p) {
+                error = name + ": value must be " + allowed(it->second) + got(v);
+            } else {
+                items.push_back({name, *index, *p});
+            }
+        } else if (const auto c = choices.find(name); c != choices.end()) {
+            const auto& names = c->second.names;
+            const auto found = std::find(names.begin(), names.end(), v);
+            if (found == names.end()) {
+                error = name + ": must be " + either(names) + got(v);
+            } else {
+                c->second.chosen = static_cast<int>(found - names.begin());
+            }
+        }
+        if (!error.empty()) {
+            return result;
+        }
+    }
+
+    Experiment& x = result.experiment;
     SimulatorState& s = x.state;
-    const MechanismEntry& m = simulatorCatalogue()[mechanism - 1];
+    const MechanismEntry& m = simulatorCatalogue()[static_cast<std::size_t>(mechanism - 1)];
     applyMechanismDefaults(s, m);
     auto set = [&](const char* opt, double& target, const BarRule& rule) {
         if (const auto p = positions.find(opt); p != positions.end()) {
@@ -261,14 +442,17 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     set("--resistance", s.CellResistance, CellResBarRule);
     set("--sim-diffusion", s.SimDiffCoef, DiffCoefBarRule);
     set("--temperature", s.Temperature, TempBarRule);
-    if (direction) {
-        s.ScanDirection = *direction;
+    if (const int d = choices["--direction"].chosen; d >= 0) {
+        s.ScanDirection = d == 0 ? 1 : -1;
     }
-    if (backgroundOn) {
-        s.BackgroundOn = *backgroundOn;
+    if (const int b = choices["--background"].chosen; b >= 0) {
+        s.BackgroundOn = b == 0 ? 1 : 0;
     }
-    if (method) {
-        s.Algorithm = *method;
+    if (const int method = choices["--method"].chosen; method >= 0) {
+        s.Algorithm = method;
+    }
+    if (const int f = choices["--format"].chosen; f >= 0) {
+        x.format = static_cast<Format>(f);
     }
 
     for (const Item& item : items) {
@@ -285,8 +469,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
                            " (got " + std::to_string(item.index) + ")";
             return result;
         }
-        const Control& c = perItem.at(item.option);
-        const double v = c.rule.toValue(item.position);
+        const double v = perItem().at(item.option).rule.toValue(item.position);
         if (item.option == "--concentration") {
             s.SpeciesConc[item.index] = v;
         } else if (item.option == "--diffusion") {
