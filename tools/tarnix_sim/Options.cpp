@@ -204,35 +204,61 @@ std::string oneLine(std::string_view text) {
     return escaped(text, std::string_view::npos, cut);
 }
 
+// An option whose value is a control position: a scalar of the signal or
+// cell panel, or (per item) an entry of a species, electron-transfer or
+// rate-constant table.
+enum class Items { None, Species, Steps, Rates };
+
+struct Numeric {
+    std::string name;      // "--scan-rate"
+    std::string valueName; // in the help: "V", "S=C"
+    std::string what;      // in the help, before the range
+    std::string after;     // in the help, after the range
+    Control control;
+    bool whole = false; // typed as a plain whole number (the count of cycles)
+    double SimulatorState::*scalar = nullptr;
+    Items items = Items::None;
+    ItemArray SimulatorState::*table = nullptr;
+
+    std::string help() const {
+        return (what.empty() ? "" : what + ", ") +
+               (whole ? std::to_string(control.rule.min) + " to " + std::to_string(control.rule.max)
+                      : allowed(control)) +
+               (after.empty() ? "" : " " + after);
+    }
+};
+
+const std::vector<Numeric>& numerics() {
+    using S = SimulatorState;
+    using enum Items;
+    // clang-format off
+    static const std::vector<Numeric> table = {
+        {"--cycles", "N", "number of cycles", "(default 1)", {NcyclesBarRule, ""}, true, &S::Ncycles},
+        {"--scan-rate", "V", "scan rate", "(default 0.1)", {RateBarRule, "V/s"}, false, &S::ScanRate},
+        {"--initial", "V", "initial potential", "(default: the mechanism's)", {PotentialBarRule, "V"}, false, &S::Einit},
+        {"--positive-limit", "V", "positive switching potential", "", {PotentialBarRule, "V"}, false, &S::Eposlim},
+        {"--negative-limit", "V", "negative switching potential", "", {PotentialBarRule, "V"}, false, &S::Eneglim},
+        {"--temperature", "K", "", "(default 298)", {TempBarRule, "K"}, false, &S::Temperature},
+        {"--diameter", "CM", "electrode diameter", "(default 0.4)", {DiameterBarRule, "cm"}, false, &S::ElectrodeDiameter},
+        {"--capacitance", "UF", "double-layer capacitance", "(default 50)", {CapacitanceBarRule, "uF/cm^2"}, false, &S::Capacitance},
+        {"--resistance", "OHM", "cell resistance", "(default 1000)", {CellResBarRule, "ohm"}, false, &S::CellResistance},
+        {"--sim-diffusion", "X", "model diffusion coefficient", "(default 0.45)", {DiffCoefBarRule, ""}, false, &S::SimDiffCoef},
+        {"--concentration", "S=C", "species S", "", {ConcBarRule, "mol/L"}, false, nullptr, Species, &S::SpeciesConc},
+        {"--diffusion", "S=D", "species S", "", {DiffBarRule, "cm^2/s"}, false, nullptr, Species, &S::SpeciesDiff},
+        {"--potential", "J=E", "electron transfer J", "", {FormalPotentialBarRule, "V"}, false, nullptr, Steps, &S::FormalPotential},
+        {"--het-rate", "J=K", "electron transfer J", "", {HeteroBarRule, "cm/s"}, false, nullptr, Steps, &S::HetRate},
+        {"--hom-rate", "R=K", "homogeneous rate constant R", "", {HomRateBarRule, "1/s"}, false, nullptr, Rates, &S::HomRate},
+    };
+    // clang-format on
+    return table;
+}
+
+// A checked per-item value, applied once the mechanism is known.
 struct Item {
-    std::string option;
+    const Numeric* option;
     int index;
     int position;
 };
-
-const std::map<std::string, Control>& scalars() {
-    static const std::map<std::string, Control> table = {
-        {"--scan-rate", {RateBarRule, "V/s"}},
-        {"--initial", {PotentialBarRule, "V"}},
-        {"--positive-limit", {PotentialBarRule, "V"}},
-        {"--negative-limit", {PotentialBarRule, "V"}},
-        {"--temperature", {TempBarRule, "K"}},
-        {"--diameter", {DiameterBarRule, "cm"}},
-        {"--capacitance", {CapacitanceBarRule, "uF/cm^2"}},
-        {"--resistance", {CellResBarRule, "ohm"}},
-        {"--sim-diffusion", {DiffCoefBarRule, ""}},
-    };
-    return table;
-}
-
-const std::map<std::string, Control>& perItem() {
-    static const std::map<std::string, Control> table = {
-        {"--concentration", {ConcBarRule, "mol/L"}},    {"--diffusion", {DiffBarRule, "cm^2/s"}},
-        {"--potential", {FormalPotentialBarRule, "V"}}, {"--het-rate", {HeteroBarRule, "cm/s"}},
-        {"--hom-rate", {HomRateBarRule, "1/s"}},
-    };
-    return table;
-}
 
 const std::vector<std::string> methodNames = {
     "none",          "finite-difference",      "adaptive-finite-difference",
@@ -286,26 +312,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     const int mechanisms = static_cast<int>(simulatorCatalogue().size());
     add("--mechanism", "N",
         "mechanism of the catalogue, 1 to " + std::to_string(mechanisms) + " (default 1)");
-    const std::map<std::string, std::pair<std::string, std::string>> scalarHelp = {
-        {"--scan-rate", {"V", "scan rate, %s (default 0.1)"}},
-        {"--initial", {"V", "initial potential, %s (default: the mechanism's)"}},
-        {"--positive-limit", {"V", "positive switching potential, %s"}},
-        {"--negative-limit", {"V", "negative switching potential, %s"}},
-        {"--temperature", {"K", "%s (default 298)"}},
-        {"--diameter", {"CM", "electrode diameter, %s (default 0.4)"}},
-        {"--capacitance", {"UF", "double-layer capacitance, %s (default 50)"}},
-        {"--resistance", {"OHM", "cell resistance, %s (default 1000)"}},
-        {"--sim-diffusion", {"X", "model diffusion coefficient, %s (default 0.45)"}},
-    };
-    auto fill = [](std::string text, const std::string& range) {
-        return text.replace(text.find("%s"), 2, range);
-    };
-    add("--cycles", "N", "number of cycles, 1 to 4 (default 1)");
-    for (const char* name :
-         {"--scan-rate", "--initial", "--positive-limit", "--negative-limit", "--temperature",
-          "--diameter", "--capacitance", "--resistance", "--sim-diffusion"}) {
-        const auto& [valueName, text] = scalarHelp.at(name);
-        add(name, valueName, fill(text, allowed(scalars().at(name))));
+    for (const Numeric& n : numerics()) {
+        add(n.name, n.valueName, n.help());
     }
     std::map<std::string, Choice> choices = {
         {"--direction", {{"positive", "negative"}}},
@@ -316,18 +324,6 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     add("--direction", "D", "first sweep: positive or negative (default positive)");
     add("--background", "on|off", "charging current (default off)");
     add("--method", "M", either(methodNames) + " (default: the mechanism's)");
-    const std::map<std::string, std::pair<std::string, std::string>> itemHelp = {
-        {"--concentration", {"S=C", "species S, %s"}},
-        {"--diffusion", {"S=D", "species S, %s"}},
-        {"--potential", {"J=E", "electron transfer J, %s"}},
-        {"--het-rate", {"J=K", "electron transfer J, %s"}},
-        {"--hom-rate", {"R=K", "homogeneous rate constant R, %s"}},
-    };
-    for (const char* name :
-         {"--concentration", "--diffusion", "--potential", "--het-rate", "--hom-rate"}) {
-        const auto& [valueName, text] = itemHelp.at(name);
-        add(name, valueName, fill(text, allowed(perItem().at(name))));
-    }
     add("--format", "F",
         "csv (every point), json (inputs, derived values, points, peaks) or profiles "
         "(every species in every box after every point); default csv");
@@ -358,7 +354,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     }
 
     int mechanism = 1;
-    std::map<std::string, int> positions; // option -> control position
+    std::map<const Numeric*, int> positions;
     std::vector<Item> items;
     std::map<std::string, std::size_t> taken; // values of each option checked so far
     for (const CLI::Option* option : app.parse_order()) {
@@ -369,47 +365,50 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             continue;
         }
         const std::string& v = values[k];
+        const auto n = std::find_if(numerics().begin(), numerics().end(),
+                                    [&](const Numeric& x) { return x.name == name; });
+        const auto c = choices.find(name);
         std::string& error = result.error;
         if (name == "--mechanism") {
-            const auto n = whole(v);
-            if (!n || *n < 1 || *n > mechanisms) {
+            const auto number = whole(v);
+            if (!number || *number < 1 || *number > mechanisms) {
                 error = name + ": must be a whole number from 1 to " + std::to_string(mechanisms) +
                         got(v);
             } else {
-                mechanism = *n;
+                mechanism = *number;
             }
-        } else if (name == "--cycles") {
-            const auto n = whole(v);
-            if (!n || *n < NcyclesBarRule.min || *n > NcyclesBarRule.max) {
-                error = name + ": must be a whole number from " +
-                        std::to_string(NcyclesBarRule.min) + " to " +
-                        std::to_string(NcyclesBarRule.max) + got(v);
+        } else if (n != numerics().end() && n->whole) {
+            const auto number = whole(v);
+            const BarRule& r = n->control.rule;
+            if (!number || *number < r.min || *number > r.max) {
+                error = name + ": must be a whole number from " + std::to_string(r.min) + " to " +
+                        std::to_string(r.max) + got(v);
             } else {
-                positions[name] = *n;
+                positions[&*n] = r.toPosition(*number);
             }
-        } else if (const auto s = scalars().find(name); s != scalars().end()) {
-            const auto n = decimal(v);
-            const auto p = n ? position(s->second, *n) : std::nullopt;
+        } else if (n != numerics().end() && n->items == Items::None) {
+            const auto number = decimal(v);
+            const auto p = number ? position(n->control, *number) : std::nullopt;
             if (!p) {
-                error = name + ": must be " + allowed(s->second) + got(v);
+                error = name + ": must be " + allowed(n->control) + got(v);
             } else {
-                positions[name] = *p;
+                positions[&*n] = *p;
             }
-        } else if (const auto it = perItem().find(name); it != perItem().end()) {
-            const auto eq = v.find('=');
+        } else if (n != numerics().end()) {
             const std::string_view text = v;
-            const auto index = eq == std::string::npos ? std::nullopt : whole(text.substr(0, eq));
-            const auto n = eq == std::string::npos ? std::nullopt : decimal(text.substr(eq + 1));
-            const auto p = n ? position(it->second, *n) : std::nullopt;
+            const auto eq = text.find('=');
+            const auto index = eq == text.npos ? std::nullopt : whole(text.substr(0, eq));
+            const auto number = eq == text.npos ? std::nullopt : decimal(text.substr(eq + 1));
+            const auto p = number ? position(n->control, *number) : std::nullopt;
             if (!index || *index < 1 || *index > ArrayLimit) {
                 error = name + ": expects ITEM=VALUE with a whole item number from 1 to " +
                         std::to_string(ArrayLimit) + got(v);
             } else if (!p) {
-                error = name + ": value must be " + allowed(it->second) + got(v);
+                error = name + ": value must be " + allowed(n->control) + got(v);
             } else {
-                items.push_back({name, *index, *p});
+                items.push_back({&*n, *index, *p});
             }
-        } else if (const auto c = choices.find(name); c != choices.end()) {
+        } else if (c != choices.end()) {
             const auto& names = c->second.names;
             const auto found = std::find(names.begin(), names.end(), v);
             if (found == names.end()) {
@@ -427,21 +426,9 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     SimulatorState& s = x.state;
     const MechanismEntry& m = simulatorCatalogue()[static_cast<std::size_t>(mechanism - 1)];
     applyMechanismDefaults(s, m);
-    auto set = [&](const char* opt, double& target, const BarRule& rule) {
-        if (const auto p = positions.find(opt); p != positions.end()) {
-            target = rule.toValue(p->second);
-        }
-    };
-    set("--scan-rate", s.ScanRate, RateBarRule);
-    set("--cycles", s.Ncycles, NcyclesBarRule);
-    set("--initial", s.Einit, PotentialBarRule);
-    set("--positive-limit", s.Eposlim, PotentialBarRule);
-    set("--negative-limit", s.Eneglim, PotentialBarRule);
-    set("--diameter", s.ElectrodeDiameter, DiameterBarRule);
-    set("--capacitance", s.Capacitance, CapacitanceBarRule);
-    set("--resistance", s.CellResistance, CellResBarRule);
-    set("--sim-diffusion", s.SimDiffCoef, DiffCoefBarRule);
-    set("--temperature", s.Temperature, TempBarRule);
+    for (const auto& [n, p] : positions) {
+        s.*(n->scalar) = n->control.rule.toValue(p);
+    }
     if (const int d = choices["--direction"].chosen; d >= 0) {
         s.ScanDirection = d == 0 ? 1 : -1;
     }
@@ -456,31 +443,22 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     }
 
     for (const Item& item : items) {
-        const bool species = item.option == "--concentration" || item.option == "--diffusion";
-        const bool step = item.option == "--potential" || item.option == "--het-rate";
-        const int count = species ? s.NumSpecies
-                          : step  ? static_cast<int>(s.NumHet)
-                                  : static_cast<int>(s.NumHomRates);
-        const char* what = species ? "species" : step ? "electron transfer" : "rate constant";
+        const Items kind = item.option->items;
+        const int count = kind == Items::Species ? s.NumSpecies
+                          : kind == Items::Steps ? static_cast<int>(s.NumHet)
+                                                 : static_cast<int>(s.NumHomRates);
+        const std::string what = kind == Items::Species ? "species"
+                                 : kind == Items::Steps ? "electron transfer"
+                                                        : "rate constant";
         if (item.index > count) {
-            result.error = item.option + ": mechanism " + std::to_string(mechanism) + " has " +
-                           (count == 0 ? std::string("no ") + what
-                                       : what + std::string(" 1 to ") + std::to_string(count)) +
+            result.error = item.option->name + ": mechanism " + std::to_string(mechanism) +
+                           " has " +
+                           (count == 0 ? "no " + what : what + " 1 to " + std::to_string(count)) +
                            " (got " + std::to_string(item.index) + ")";
             return result;
         }
-        const double v = perItem().at(item.option).rule.toValue(item.position);
-        if (item.option == "--concentration") {
-            s.SpeciesConc[item.index] = v;
-        } else if (item.option == "--diffusion") {
-            s.SpeciesDiff[item.index] = v;
-        } else if (item.option == "--potential") {
-            s.FormalPotential[item.index] = v;
-        } else if (item.option == "--het-rate") {
-            s.HetRate[item.index] = v;
-        } else {
-            s.HomRate[item.index] = v;
-        }
+        (s.*(item.option->table))[static_cast<std::size_t>(item.index)] =
+            item.option->control.rule.toValue(item.position);
     }
     return result;
 }
