@@ -38,9 +38,11 @@ bool printableUtf8(std::string_view text) {
         if (b < 0x20 || b == 0x7F) {
             return false;
         }
-        const std::size_t length = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3
-                                               : (b & 0xF8) == 0xF0   ? 4
-                                                                      : 0;
+        const std::size_t length = b < 0x80             ? 1
+                                   : (b & 0xE0) == 0xC0 ? 2
+                                   : (b & 0xF0) == 0xE0 ? 3
+                                   : (b & 0xF8) == 0xF0 ? 4
+                                                        : 0;
         if (length == 0 || i + length > text.size()) {
             return false;
         }
