@@ -3,301 +3,462 @@
 #include "core/Catalogue.h"
 #include "core/ControlRules.h"
 
-#include <cerrno>
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
-#include <functional>
+#include <limits>
 #include <map>
 #include <optional>
-#include <sstream>
 
 namespace tarnix::sim {
 
-const char* const usage = R"(Usage: tarnix-sim [options]
-Runs one cyclic voltammetry experiment and prints every point.
-
-  --mechanism N            mechanism of the catalogue, 1 to 6 (default 1)
-  --scan-rate V            scan rate, 0.1 to 10 V/s in steps of 0.001 (default 0.1)
-  --cycles N               number of cycles, 1 to 4 (default 1)
-  --direction D            first sweep: positive or negative (default positive)
-  --initial V              initial potential, -2 to 2 V in steps of 0.1 (default: the mechanism's)
-  --positive-limit V       positive switching potential, -2 to 2 V in steps of 0.1
-  --negative-limit V       negative switching potential, -2 to 2 V in steps of 0.1
-  --background on|off      charging current (default off)
-  --temperature K          200 to 400 K in steps of 1 (default 298)
-  --diameter CM            electrode diameter, 0.001 to 1 cm in steps of 0.001 (default 0.4)
-  --capacitance UF         0 to 100 uF/cm^2 in steps of 1 (default 50)
-  --resistance OHM         0 to 30000 ohm in steps of 1 (default 1000)
-  --sim-diffusion X        model diffusion coefficient, 0 to 0.5 in steps of 0.001 (default 0.45)
-  --method M               none, finite-difference, adaptive-finite-difference, runge-kutta-4,
-                           adaptive-runge-kutta-4, integral or crank-nicolson (default: the mechanism's)
-  --concentration S=C      species S, 0 to 0.01 mol/L in steps of 0.0001 (repeatable)
-  --diffusion S=D          species S, 0 to 0.0001 cm^2/s in steps of 0.000001 (repeatable)
-  --potential J=E          electron transfer J, -2 to 2 V in steps of 0.1 (repeatable)
-  --het-rate J=K           electron transfer J, 0 to 1 cm/s in steps of 0.0001 (repeatable)
-  --hom-rate R=K           homogeneous rate constant R, 0 to 1 1/s in steps of 0.0001 (repeatable)
-  --format csv|json        output format (default csv)
-  --help                   this text
-
-Exit status: 0 after a run, 1 when a check refuses the run, 2 for a bad option.
-)";
-
 namespace {
+
+constexpr std::size_t QuotedLimit = 40; // characters of a typed text shown in a message
+
+// A typed value may differ from a control position by binary rounding only:
+// a few units in the last place of the value counted in steps.
+constexpr double StepTolerance = 8 * std::numeric_limits<double>::epsilon();
+
+// One UTF-8 character at the start of text: its length in bytes and its code
+// point, or length 0 when the first byte does not begin a well-formed one.
+struct Utf8Char {
+    std::size_t length;
+    char32_t code;
+};
+
+Utf8Char firstUtf8(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char b0 = byte(0);
+    if (b0 < 0x80) {
+        return {1, b0};
+    }
+    std::size_t length = 0;
+    char32_t code = 0;
+    char32_t least = 0;
+    if ((b0 & 0xE0) == 0xC0) {
+        length = 2, code = b0 & 0x1F, least = 0x80;
+    } else if ((b0 & 0xF0) == 0xE0) {
+        length = 3, code = b0 & 0x0F, least = 0x800;
+    } else if ((b0 & 0xF8) == 0xF0) {
+        length = 4, code = b0 & 0x07, least = 0x10000;
+    } else {
+        return {0, 0};
+    }
+    if (text.size() < length) {
+        return {0, 0};
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) {
+            return {0, 0};
+        }
+        code = (code << 6) | (byte(i) & 0x3F);
+    }
+    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+        return {0, 0};
+    }
+    return {length, code};
+}
+
+// Characters that would break the line or hide or reorder what follows.
+bool invisible(char32_t c) {
+    return c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F) || c == 0xAD ||
+           (c >= 0x200B && c <= 0x200F) || (c >= 0x2028 && c <= 0x202E) ||
+           (c >= 0x2060 && c <= 0x206F) || c == 0xFEFF;
+}
+
+std::string hex(unsigned value, int digits) {
+    static const char* const figures = "0123456789abcdef";
+    std::string text(static_cast<std::size_t>(digits), '0');
+    for (int i = digits - 1; i >= 0; --i, value >>= 4) {
+        text[static_cast<std::size_t>(i)] = figures[value & 0xF];
+    }
+    return text;
+}
+
+// Escapes text as quoteTyped() does; stops after `limit` characters and tells
+// whether it did.
+std::string escaped(std::string_view text, std::size_t limit, bool& cut) {
+    std::string out;
+    std::size_t characters = 0;
+    cut = false;
+    while (!text.empty()) {
+        if (characters == limit) {
+            cut = true;
+            break;
+        }
+        ++characters;
+        const Utf8Char c = firstUtf8(text);
+        if (c.length == 0) {
+            out += "\\x" + hex(static_cast<unsigned char>(text[0]), 2);
+            text.remove_prefix(1);
+            continue;
+        }
+        switch (c.code) {
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\'':
+            out += "\\'";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (c.code < 0x80 && invisible(c.code)) {
+                out += "\\x" + hex(c.code, 2);
+            } else if (invisible(c.code)) {
+                out += "\\u" + hex(c.code, 4);
+            } else {
+                out.append(text.substr(0, c.length));
+            }
+        }
+        text.remove_prefix(c.length);
+    }
+    return out;
+}
+
+// Shortest plain decimal text of a range limit or step (0.000001, not 1e-06).
+std::string plain(double v) {
+    char buf[64];
+    const auto end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed).ptr;
+    return std::string(buf, end);
+}
+
+// A leading plus sign is allowed once, before a digit or the point.
+std::string_view withoutPlus(std::string_view text) {
+    if (text.size() > 1 && text[0] == '+' &&
+        (std::isdigit(static_cast<unsigned char>(text[1])) || text[1] == '.')) {
+        text.remove_prefix(1);
+    }
+    return text;
+}
+
+// A decimal number: digits with an optional point, sign and exponent; no
+// blanks, no hexadecimal, nothing after it, finite.
+std::optional<double> decimal(std::string_view text) {
+    text = withoutPlus(text);
+    double v = 0;
+    const auto [end, ec] =
+        std::from_chars(text.data(), text.data() + text.size(), v, std::chars_format::general);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v)) {
+        return std::nullopt;
+    }
+    return v;
+}
+
+// A plain whole number: decimal digits with an optional sign.
+std::optional<int> whole(std::string_view text) {
+    text = withoutPlus(text);
+    int v = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return v;
+}
 
 struct Control {
     BarRule rule;
     std::string unit;
 };
 
-// Text of a range limit or step: plain decimals without trailing zeros.
-std::string plain(double v) {
-    std::ostringstream o;
-    o.precision(10);
-    o << v;
-    return o.str();
-}
-
 std::string allowed(const Control& c) {
-    const double step = 1 / c.rule.divisor;
     std::string text =
         plain(c.rule.toValue(c.rule.min)) + " to " + plain(c.rule.toValue(c.rule.max));
     if (!c.unit.empty()) {
         text += " " + c.unit;
     }
-    return text + " in steps of " + plain(step);
-}
-
-std::optional<double> number(const std::string& text) {
-    if (text.empty()) {
-        return std::nullopt;
-    }
-    errno = 0;
-    char* end = nullptr;
-    const double v = std::strtod(text.c_str(), &end);
-    if (*end != '\0' || errno == ERANGE || !std::isfinite(v)) {
-        return std::nullopt;
-    }
-    return v;
+    return text + " in steps of " + plain(1 / c.rule.divisor);
 }
 
 // The control position of a typed value, or nothing when the value is off
 // the control's step or outside its range.
 std::optional<int> position(const Control& c, double v) {
-    const double p = v * c.rule.divisor + c.rule.offset;
-    const double whole = std::nearbyint(p);
-    if (std::abs(p - whole) > 1e-6 * std::max(1.0, std::abs(whole)) || whole < c.rule.min ||
-        whole > c.rule.max) {
+    const double steps = v * c.rule.divisor;
+    const double p = steps + c.rule.offset;
+    const double nearest = std::nearbyint(p);
+    if (!(std::abs(p - nearest) <= StepTolerance * std::abs(steps)) || nearest < c.rule.min ||
+        nearest > c.rule.max) {
         return std::nullopt;
     }
-    return static_cast<int>(whole);
+    return static_cast<int>(nearest);
 }
 
+std::string got(const std::string& typed) {
+    return " (got " + quoteTyped(typed) + ")";
+}
+
+// The text of a CLI11 message as one line.
+std::string oneLine(std::string_view text) {
+    bool cut = false;
+    return escaped(text, std::string_view::npos, cut);
+}
+
+// An option whose value is a control position: a scalar of the signal or
+// cell panel, or (per item) an entry of a species, electron-transfer or
+// rate-constant table.
+enum class Items { None, Species, Steps, Rates };
+
+struct Numeric {
+    std::string name;      // "--scan-rate"
+    std::string valueName; // in the help: "V", "S=C"
+    std::string what;      // in the help, before the range
+    std::string after;     // in the help, after the range
+    Control control;
+    bool whole = false; // typed as a plain whole number (the count of cycles)
+    double SimulatorState::*scalar = nullptr;
+    Items items = Items::None;
+    ItemArray SimulatorState::*table = nullptr;
+
+    std::string help() const {
+        return (what.empty() ? "" : what + ", ") +
+               (whole ? std::to_string(control.rule.min) + " to " + std::to_string(control.rule.max)
+                      : allowed(control)) +
+               (after.empty() ? "" : " " + after);
+    }
+};
+
+const std::vector<Numeric>& numerics() {
+    using S = SimulatorState;
+    using enum Items;
+    // clang-format off
+    static const std::vector<Numeric> table = {
+        {"--cycles", "N", "number of cycles", "(default 1)", {NcyclesBarRule, ""}, true, &S::Ncycles},
+        {"--scan-rate", "V", "scan rate", "(default 0.1)", {RateBarRule, "V/s"}, false, &S::ScanRate},
+        {"--initial", "V", "initial potential", "(default: the mechanism's)", {PotentialBarRule, "V"}, false, &S::Einit},
+        {"--positive-limit", "V", "positive switching potential", "", {PotentialBarRule, "V"}, false, &S::Eposlim},
+        {"--negative-limit", "V", "negative switching potential", "", {PotentialBarRule, "V"}, false, &S::Eneglim},
+        {"--temperature", "K", "", "(default 298)", {TempBarRule, "K"}, false, &S::Temperature},
+        {"--diameter", "CM", "electrode diameter", "(default 0.4)", {DiameterBarRule, "cm"}, false, &S::ElectrodeDiameter},
+        {"--capacitance", "UF", "double-layer capacitance", "(default 50)", {CapacitanceBarRule, "uF/cm^2"}, false, &S::Capacitance},
+        {"--resistance", "OHM", "cell resistance", "(default 1000)", {CellResBarRule, "ohm"}, false, &S::CellResistance},
+        {"--sim-diffusion", "X", "model diffusion coefficient", "(default 0.45)", {DiffCoefBarRule, ""}, false, &S::SimDiffCoef},
+        {"--concentration", "S=C", "species S", "", {ConcBarRule, "mol/L"}, false, nullptr, Species, &S::SpeciesConc},
+        {"--diffusion", "S=D", "species S", "", {DiffBarRule, "cm^2/s"}, false, nullptr, Species, &S::SpeciesDiff},
+        {"--potential", "J=E", "electron transfer J", "", {FormalPotentialBarRule, "V"}, false, nullptr, Steps, &S::FormalPotential},
+        {"--het-rate", "J=K", "electron transfer J", "", {HeteroBarRule, "cm/s"}, false, nullptr, Steps, &S::HetRate},
+        {"--hom-rate", "R=K", "homogeneous rate constant R", "", {HomRateBarRule, "1/s"}, false, nullptr, Rates, &S::HomRate},
+    };
+    // clang-format on
+    return table;
+}
+
+// A checked per-item value, applied once the mechanism is known.
 struct Item {
-    std::string option;
+    const Numeric* option;
     int index;
     int position;
 };
 
+const std::vector<std::string> methodNames = {
+    "none",          "finite-difference",      "adaptive-finite-difference",
+    "runge-kutta-4", "adaptive-runge-kutta-4", "integral",
+    "crank-nicolson"};
+
+// "a, b or c"
+std::string either(const std::vector<std::string>& names) {
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        text += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + names[i];
+    }
+    return text;
+}
+
+struct Choice {
+    std::vector<std::string> names;
+    int chosen = -1; // index into names, -1 while not given
+};
+
+const char* const Description =
+    "Runs one cyclic voltammetry experiment of the Tarnix simulator and prints every point.\n"
+    "Every value has the range and step of the screen control that sets it.";
+
+const char* const Footer =
+    "ITEM=VALUE options may be repeated; they apply after the mechanism's defaults.\n"
+    "Exit status: 0 after a run, 1 when a check refuses the run, 2 for a bad option.";
+
 } // namespace
+
+std::string quoteTyped(std::string_view typed) {
+    bool cut = false;
+    std::string text = "'" + escaped(typed, QuotedLimit, cut) + "'";
+    return cut ? text + "..." : text;
+}
 
 ParseResult parseOptions(const std::vector<std::string>& args) {
     ParseResult result;
-    Experiment& x = result.experiment;
-    std::string error;
-    auto fail = [&](const std::string& message) {
-        if (error.empty()) {
-            error = message;
-        }
-    };
+    CLI::App app{Description, "tarnix-sim"};
+    app.allow_extras(true);
+    app.set_help_flag("-h,--help", "this text");
+    app.footer(Footer);
+    app.get_formatter()->column_width(28);
 
-    int mechanism = 1;
-    std::map<std::string, int> positions; // option -> control position
-    std::optional<int> method;
-    std::optional<float> direction;
-    std::optional<float> backgroundOn;
-    std::vector<Item> items;
-
-    const std::map<std::string, Control> scalars = {
-        {"--scan-rate", {RateBarRule, "V/s"}},
-        {"--cycles", {NcyclesBarRule, ""}},
-        {"--initial", {PotentialBarRule, "V"}},
-        {"--positive-limit", {PotentialBarRule, "V"}},
-        {"--negative-limit", {PotentialBarRule, "V"}},
-        {"--temperature", {TempBarRule, "K"}},
-        {"--diameter", {DiameterBarRule, "cm"}},
-        {"--capacitance", {CapacitanceBarRule, "uF/cm^2"}},
-        {"--resistance", {CellResBarRule, "ohm"}},
-        {"--sim-diffusion", {DiffCoefBarRule, ""}},
+    // Every option collects its values as typed, one per occurrence; they are
+    // checked below in the order they were given.
+    std::map<std::string, std::vector<std::string>> typed;
+    auto add = [&](const std::string& name, const std::string& valueName, const std::string& text) {
+        app.add_option(name, typed[name], text)->option_text(valueName)->allow_extra_args(false);
     };
-    const std::map<std::string, Control> perItem = {
-        {"--concentration", {ConcBarRule, "mol/L"}},    {"--diffusion", {DiffBarRule, "cm^2/s"}},
-        {"--potential", {FormalPotentialBarRule, "V"}}, {"--het-rate", {HeteroBarRule, "cm/s"}},
-        {"--hom-rate", {HomRateBarRule, "1/s"}},
-    };
-    const std::map<std::string, int> methods = {
-        {"none", 0},           {"finite-difference", 1},      {"adaptive-finite-difference", 2},
-        {"runge-kutta-4", 3},  {"adaptive-runge-kutta-4", 4}, {"integral", 5},
-        {"crank-nicolson", 6},
-    };
-
-    for (std::size_t i = 0; i < args.size() && error.empty(); ++i) {
-        std::string opt = args[i];
-        std::optional<std::string> value;
-        if (const auto eq = opt.find('='); opt.rfind("--", 0) == 0 && eq != std::string::npos &&
-                                           !perItem.contains(opt.substr(0, eq))) {
-            value = opt.substr(eq + 1); // --option=value
-            opt = opt.substr(0, eq);
-        }
-        if (opt == "--help" || opt == "-h") {
-            x.help = true;
-            continue;
-        }
-        auto take = [&]() -> std::optional<std::string> {
-            if (value) {
-                return value;
-            }
-            if (i + 1 < args.size()) {
-                return args[++i];
-            }
-            fail(opt + ": a value is missing");
-            return std::nullopt;
-        };
-        if (opt == "--mechanism") {
-            const auto v = take();
-            const auto n = v ? number(*v) : std::nullopt;
-            if (v && (!n || *n != std::floor(*n) || *n < 1 || *n > 6)) {
-                fail("--mechanism: must be a whole number from 1 to 6 (got '" + *v + "')");
-            } else if (n) {
-                mechanism = static_cast<int>(*n);
-            }
-        } else if (const auto s = scalars.find(opt); s != scalars.end()) {
-            const auto v = take();
-            if (!v) {
-                continue;
-            }
-            const auto n = number(*v);
-            const auto p = n ? position(s->second, *n) : std::nullopt;
-            if (!p) {
-                fail(opt + ": must be " + allowed(s->second) + " (got '" + *v + "')");
-            } else {
-                positions[opt] = *p;
-            }
-        } else if (const auto it = perItem.find(opt); it != perItem.end()) {
-            const auto v = take();
-            if (!v) {
-                continue;
-            }
-            const auto eq = v->find('=');
-            const auto index = eq == std::string::npos ? std::nullopt : number(v->substr(0, eq));
-            const auto n = eq == std::string::npos ? std::nullopt : number(v->substr(eq + 1));
-            const auto p = n ? position(it->second, *n) : std::nullopt;
-            if (!index || *index != std::floor(*index) || *index < 1 || *index > ArrayLimit) {
-                fail(opt + ": expects ITEM=VALUE with a whole item number (got '" + *v + "')");
-            } else if (!p) {
-                fail(opt + ": value must be " + allowed(it->second) + " (got '" + *v + "')");
-            } else {
-                items.push_back({opt, static_cast<int>(*index), *p});
-            }
-        } else if (opt == "--direction") {
-            const auto v = take();
-            if (v && *v == "positive") {
-                direction = 1;
-            } else if (v && *v == "negative") {
-                direction = -1;
-            } else if (v) {
-                fail("--direction: must be positive or negative (got '" + *v + "')");
-            }
-        } else if (opt == "--background") {
-            const auto v = take();
-            if (v && *v == "on") {
-                backgroundOn = 1;
-            } else if (v && *v == "off") {
-                backgroundOn = 0;
-            } else if (v) {
-                fail("--background: must be on or off (got '" + *v + "')");
-            }
-        } else if (opt == "--method") {
-            const auto v = take();
-            if (v && methods.contains(*v)) {
-                method = methods.at(*v);
-            } else if (v) {
-                fail("--method: must be none, finite-difference, adaptive-finite-difference, "
-                     "runge-kutta-4, adaptive-runge-kutta-4, integral or crank-nicolson (got '" +
-                     *v + "')");
-            }
-        } else if (opt == "--format") {
-            const auto v = take();
-            if (v && *v == "csv") {
-                x.format = Format::Csv;
-            } else if (v && *v == "json") {
-                x.format = Format::Json;
-            } else if (v) {
-                fail("--format: must be csv or json (got '" + *v + "')");
-            }
-        } else {
-            fail(opt + ": unknown option (see --help)");
-        }
+    const int mechanisms = static_cast<int>(simulatorCatalogue().size());
+    add("--mechanism", "N",
+        "mechanism of the catalogue, 1 to " + std::to_string(mechanisms) + " (default 1)");
+    for (const Numeric& n : numerics()) {
+        add(n.name, n.valueName, n.help());
     }
-    if (!error.empty() || x.help) {
-        result.error = error;
+    std::map<std::string, Choice> choices = {
+        {"--direction", {{"positive", "negative"}}},
+        {"--background", {{"on", "off"}}},
+        {"--method", {methodNames}},
+        {"--format", {{"csv", "json", "profiles"}}},
+    };
+    add("--direction", "D", "first sweep: positive or negative (default positive)");
+    add("--background", "on|off", "charging current (default off)");
+    add("--method", "M", either(methodNames) + " (default: the mechanism's)");
+    add("--format", "F",
+        "csv (every point), json (inputs, derived values, points, peaks) or profiles "
+        "(every species in every box after every point); default csv");
+
+    try {
+        std::vector<std::string> reversed(args.rbegin(), args.rend()); // as CLI11 takes them
+        app.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        result.help = app.help();
+        return result;
+    } catch (const CLI::ArgumentMismatch& e) {
+        // "--option: ..." about a missing value; the name is ours, never typed text.
+        const std::string what = e.what();
+        const auto colon = what.find(':');
+        result.error = colon == std::string::npos || what.rfind("--", 0) != 0
+                           ? oneLine(what)
+                           : what.substr(0, colon) + ": a value is missing";
+        return result;
+    } catch (const CLI::ParseError& e) {
+        result.error = oneLine(e.what());
+        return result;
+    }
+    if (const auto extras = app.remaining(); !extras.empty()) {
+        const std::string& first = extras.front();
+        result.error = (first.rfind("-", 0) == 0 ? "unknown option " : "unexpected argument ") +
+                       quoteTyped(first) + " (see --help)";
         return result;
     }
 
-    SimulatorState& s = x.state;
-    const MechanismEntry& m = simulatorCatalogue()[mechanism - 1];
-    applyMechanismDefaults(s, m);
-    auto set = [&](const char* opt, double& target, const BarRule& rule) {
-        if (const auto p = positions.find(opt); p != positions.end()) {
-            target = rule.toValue(p->second);
+    int mechanism = 1;
+    std::map<const Numeric*, int> positions;
+    std::vector<Item> items;
+    std::map<std::string, std::size_t> taken; // values of each option checked so far
+    for (const CLI::Option* option : app.parse_order()) {
+        const std::string name = option->get_name();
+        const std::vector<std::string>& values = typed[name];
+        const std::size_t k = taken[name]++;
+        if (k >= values.size()) {
+            continue;
         }
-    };
-    set("--scan-rate", s.ScanRate, RateBarRule);
-    set("--cycles", s.Ncycles, NcyclesBarRule);
-    set("--initial", s.Einit, PotentialBarRule);
-    set("--positive-limit", s.Eposlim, PotentialBarRule);
-    set("--negative-limit", s.Eneglim, PotentialBarRule);
-    set("--diameter", s.ElectrodeDiameter, DiameterBarRule);
-    set("--capacitance", s.Capacitance, CapacitanceBarRule);
-    set("--resistance", s.CellResistance, CellResBarRule);
-    set("--sim-diffusion", s.SimDiffCoef, DiffCoefBarRule);
-    set("--temperature", s.Temperature, TempBarRule);
-    if (direction) {
-        s.ScanDirection = *direction;
+        const std::string& v = values[k];
+        const auto n = std::find_if(numerics().begin(), numerics().end(),
+                                    [&](const Numeric& x) { return x.name == name; });
+        const auto c = choices.find(name);
+        std::string& error = result.error;
+        if (name == "--mechanism") {
+            const auto number = whole(v);
+            if (!number || *number < 1 || *number > mechanisms) {
+                error = name + ": must be a whole number from 1 to " + std::to_string(mechanisms) +
+                        got(v);
+            } else {
+                mechanism = *number;
+            }
+        } else if (n != numerics().end() && n->whole) {
+            const auto number = whole(v);
+            const BarRule& r = n->control.rule;
+            if (!number || *number < r.min || *number > r.max) {
+                error = name + ": must be a whole number from " + std::to_string(r.min) + " to " +
+                        std::to_string(r.max) + got(v);
+            } else {
+                positions[&*n] = r.toPosition(*number);
+            }
+        } else if (n != numerics().end() && n->items == Items::None) {
+            const auto number = decimal(v);
+            const auto p = number ? position(n->control, *number) : std::nullopt;
+            if (!p) {
+                error = name + ": must be " + allowed(n->control) + got(v);
+            } else {
+                positions[&*n] = *p;
+            }
+        } else if (n != numerics().end()) {
+            const std::string_view text = v;
+            const auto eq = text.find('=');
+            const auto index = eq == text.npos ? std::nullopt : whole(text.substr(0, eq));
+            const auto number = eq == text.npos ? std::nullopt : decimal(text.substr(eq + 1));
+            const auto p = number ? position(n->control, *number) : std::nullopt;
+            if (!index || *index < 1 || *index > ArrayLimit) {
+                error = name + ": expects ITEM=VALUE with a whole item number from 1 to " +
+                        std::to_string(ArrayLimit) + got(v);
+            } else if (!p) {
+                error = name + ": value must be " + allowed(n->control) + got(v);
+            } else {
+                items.push_back({&*n, *index, *p});
+            }
+        } else if (c != choices.end()) {
+            const auto& names = c->second.names;
+            const auto found = std::find(names.begin(), names.end(), v);
+            if (found == names.end()) {
+                error = name + ": must be " + either(names) + got(v);
+            } else {
+                c->second.chosen = static_cast<int>(found - names.begin());
+            }
+        }
+        if (!error.empty()) {
+            return result;
+        }
     }
-    if (backgroundOn) {
-        s.BackgroundOn = *backgroundOn;
+
+    Experiment& x = result.experiment;
+    SimulatorState& s = x.state;
+    const MechanismEntry& m = simulatorCatalogue()[static_cast<std::size_t>(mechanism - 1)];
+    applyMechanismDefaults(s, m);
+    for (const auto& [n, p] : positions) {
+        s.*(n->scalar) = n->control.rule.toValue(p);
     }
-    if (method) {
-        s.Algorithm = *method;
+    if (const int d = choices["--direction"].chosen; d >= 0) {
+        s.ScanDirection = d == 0 ? 1 : -1;
+    }
+    if (const int b = choices["--background"].chosen; b >= 0) {
+        s.BackgroundOn = b == 0 ? 1 : 0;
+    }
+    if (const int method = choices["--method"].chosen; method >= 0) {
+        s.Algorithm = method;
+    }
+    if (const int f = choices["--format"].chosen; f >= 0) {
+        x.format = static_cast<Format>(f);
     }
 
     for (const Item& item : items) {
-        const bool species = item.option == "--concentration" || item.option == "--diffusion";
-        const bool step = item.option == "--potential" || item.option == "--het-rate";
-        const int count = species ? s.NumSpecies
-                          : step  ? static_cast<int>(s.NumHet)
-                                  : static_cast<int>(s.NumHomRates);
-        const char* what = species ? "species" : step ? "electron transfer" : "rate constant";
+        const Items kind = item.option->items;
+        const int count = kind == Items::Species ? s.NumSpecies
+                          : kind == Items::Steps ? static_cast<int>(s.NumHet)
+                                                 : static_cast<int>(s.NumHomRates);
+        const std::string what = kind == Items::Species ? "species"
+                                 : kind == Items::Steps ? "electron transfer"
+                                                        : "rate constant";
         if (item.index > count) {
-            result.error = item.option + ": mechanism " + std::to_string(mechanism) + " has " +
-                           (count == 0 ? std::string("no ") + what
-                                       : what + std::string(" 1 to ") + std::to_string(count)) +
+            result.error = item.option->name + ": mechanism " + std::to_string(mechanism) +
+                           " has " +
+                           (count == 0 ? "no " + what : what + " 1 to " + std::to_string(count)) +
                            " (got " + std::to_string(item.index) + ")";
             return result;
         }
-        const Control& c = perItem.at(item.option);
-        const double v = c.rule.toValue(item.position);
-        if (item.option == "--concentration") {
-            s.SpeciesConc[item.index] = v;
-        } else if (item.option == "--diffusion") {
-            s.SpeciesDiff[item.index] = v;
-        } else if (item.option == "--potential") {
-            s.FormalPotential[item.index] = v;
-        } else if (item.option == "--het-rate") {
-            s.HetRate[item.index] = v;
-        } else {
-            s.HomRate[item.index] = v;
-        }
+        (s.*(item.option->table))[static_cast<std::size_t>(item.index)] =
+            item.option->control.rule.toValue(item.position);
     }
     return result;
 }

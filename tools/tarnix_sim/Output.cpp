@@ -1,28 +1,29 @@
 #include "Output.h"
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace tarnix::sim {
 
-namespace {
+using Json = nlohmann::ordered_json;
 
-// Shortest exact-enough text of a number: 17 significant digits.
-std::string num(double v) {
-    if (!std::isfinite(v)) {
-        return "null";
-    }
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.17g", v);
-    return buf;
+std::string number(double v) {
+    char buf[64];
+    const auto end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general).ptr;
+    return std::string(buf, end);
 }
 
-template <typename Array> std::string list(const Array& a, int first, int last) {
-    std::string text = "[";
+namespace {
+
+template <typename Array> Json list(const Array& a, int first, int last) {
+    Json values = Json::array();
     for (int i = first; i <= last; ++i) {
-        text += (i > first ? ", " : "") + num(a[i]);
+        values.push_back(a[static_cast<std::size_t>(i)]);
     }
-    return text + "]";
+    return values;
 }
 
 const char* methodName(int code) {
@@ -40,14 +41,91 @@ int points(const SimulatorState& s) {
     return static_cast<int>(s.PointsPerCycle);
 }
 
+// The document as text: nlohmann escapes the strings, numbers are written by
+// number(). Objects spread over lines; an array of plain values stays on one
+// line, and an array of objects (the points) gives one line to each.
+std::string compact(const Json& v);
+
+std::string scalar(const Json& v) {
+    if (v.is_number_float()) {
+        const double d = v.get<double>();
+        return std::isfinite(d) ? number(d) : "null";
+    }
+    return v.dump();
+}
+
+std::string compact(const Json& v) {
+    if (!v.is_structured()) {
+        return scalar(v);
+    }
+    std::string text = v.is_object() ? "{" : "[";
+    bool first = true;
+    for (auto it = v.begin(); it != v.end(); ++it, first = false) {
+        text += first ? "" : ", ";
+        text += v.is_object() ? Json(it.key()).dump() + ": " + compact(it.value())
+                              : compact(it.value());
+    }
+    return text + (v.is_object() ? "}" : "]");
+}
+
+void write(std::ostream& out, const Json& v, int depth) {
+    const std::string inner(static_cast<std::size_t>(2 * (depth + 1)), ' ');
+    const std::string outer(static_cast<std::size_t>(2 * depth), ' ');
+    const bool flat = v.is_array() && std::none_of(v.begin(), v.end(),
+                                                   [](const Json& e) { return e.is_structured(); });
+    if (!v.is_structured() || v.empty() || flat) {
+        out << compact(v);
+        return;
+    }
+    out << (v.is_object() ? "{\n" : "[\n");
+    bool first = true;
+    for (auto it = v.begin(); it != v.end(); ++it, first = false) {
+        out << (first ? "" : ",\n") << inner;
+        if (v.is_object()) {
+            out << Json(it.key()).dump() << ": ";
+            write(out, it.value(), depth + 1);
+        } else {
+            out << compact(it.value());
+        }
+    }
+    out << '\n' << outer << (v.is_object() ? "}" : "]");
+}
+
 } // namespace
+
+ProfileRecording::ProfileRecording(const SimulatorState& s)
+    : species_(s.NumSpecies), boxes_(filledGridBoxes(s)) {}
+
+PointObserver ProfileRecording::observer() {
+    return [this](const SimulatorState& s, int cycle, int point) {
+        cycles_.push_back(cycle);
+        points_.push_back(point);
+        for (int sp = 1; sp <= species_; ++sp) {
+            const auto first = s.Conc.begin() + gridIndex(sp, 1);
+            values_.insert(values_.end(), first, first + boxes_);
+        }
+    };
+}
+
+void ProfileRecording::write(std::ostream& out) const {
+    out << "cycle,point,species,box,concentration_mol_per_L\n";
+    auto value = values_.begin();
+    for (std::size_t k = 0; k < points_.size(); ++k) {
+        const std::string where = std::to_string(cycles_[k] + 1) + ',' + std::to_string(points_[k]);
+        for (int sp = 1; sp <= species_; ++sp) {
+            for (int box = 1; box <= boxes_; ++box) {
+                out << where << ',' << sp << ',' << box << ',' << number(*value++) << '\n';
+            }
+        }
+    }
+}
 
 void writeCsv(std::ostream& out, const SimulatorState& s) {
     out << "cycle,point,potential_V,current_mA\n";
     for (int c = 0; c < cycles(s); ++c) {
         for (int p = 1; p <= points(s); ++p) {
-            out << c << ',' << p << ',' << num(s.Potential[c][p]) << ',' << num(s.Current[c][p])
-                << '\n';
+            out << c + 1 << ',' << p << ',' << number(s.Potential[c][p]) << ','
+                << number(s.Current[c][p]) << '\n';
         }
     }
 }
@@ -56,47 +134,53 @@ void writeJson(std::ostream& out, const SimulatorState& s, const RunOutcome& run
     const int species = s.NumSpecies;
     const int steps = static_cast<int>(s.NumHet);
     const int rates = static_cast<int>(s.NumHomRates);
-    out << "{\n  \"inputs\": {\n"
-        << "    \"mechanism\": " << s.MechanismNumber << ",\n"
-        << "    \"scan_rate\": " << num(s.ScanRate) << ",\n"
-        << "    \"cycles\": " << num(s.Ncycles) << ",\n"
-        << "    \"direction\": \"" << (s.ScanDirection > 0 ? "positive" : "negative") << "\",\n"
-        << "    \"initial\": " << num(s.Einit) << ",\n"
-        << "    \"positive_limit\": " << num(s.Eposlim) << ",\n"
-        << "    \"negative_limit\": " << num(s.Eneglim) << ",\n"
-        << "    \"background\": \"" << (s.BackgroundOn == 1 ? "on" : "off") << "\",\n"
-        << "    \"temperature\": " << num(s.Temperature) << ",\n"
-        << "    \"diameter\": " << num(s.ElectrodeDiameter) << ",\n"
-        << "    \"capacitance\": " << num(s.Capacitance) << ",\n"
-        << "    \"resistance\": " << num(s.CellResistance) << ",\n"
-        << "    \"sim_diffusion\": " << num(s.SimDiffCoef) << ",\n"
-        << "    \"method\": \"" << methodName(static_cast<int>(s.Algorithm)) << "\",\n"
-        << "    \"concentration\": " << list(s.SpeciesConc, 1, species) << ",\n"
-        << "    \"diffusion\": " << list(s.SpeciesDiff, 1, species) << ",\n"
-        << "    \"potential\": " << list(s.FormalPotential, 1, steps) << ",\n"
-        << "    \"het_rate\": " << list(s.HetRate, 1, steps) << ",\n"
-        << "    \"hom_rate\": " << list(s.HomRate, 1, rates) << "\n  },\n";
-    out << "  \"derived\": {\n"
-        << "    \"PotentialStep\": " << num(run.PotentialStep) << ",\n"
-        << "    \"TimeStep\": " << num(s.TimeStep) << ",\n"
-        << "    \"GridSpacing\": " << num(run.GridSpacing) << ",\n"
-        << "    \"CurrentFactor\": " << num(run.CurrentFactor) << "\n  },\n";
-    out << "  \"points\": [\n";
+    Json doc;
+    doc["inputs"] = {
+        {"mechanism", static_cast<int>(s.MechanismNumber)},
+        {"scan_rate", s.ScanRate},
+        {"cycles", cycles(s)},
+        {"direction", s.ScanDirection > 0 ? "positive" : "negative"},
+        {"initial", s.Einit},
+        {"positive_limit", s.Eposlim},
+        {"negative_limit", s.Eneglim},
+        {"background", s.BackgroundOn == 1 ? "on" : "off"},
+        {"temperature", s.Temperature},
+        {"diameter", s.ElectrodeDiameter},
+        {"capacitance", s.Capacitance},
+        {"resistance", s.CellResistance},
+        {"sim_diffusion", s.SimDiffCoef},
+        {"method", methodName(static_cast<int>(s.Algorithm))},
+        {"concentration", list(s.SpeciesConc, 1, species)},
+        {"diffusion", list(s.SpeciesDiff, 1, species)},
+        {"potential", list(s.FormalPotential, 1, steps)},
+        {"het_rate", list(s.HetRate, 1, steps)},
+        {"hom_rate", list(s.HomRate, 1, rates)},
+    };
+    doc["derived"] = {
+        {"PotentialStep", run.PotentialStep},
+        {"TimeStep", s.TimeStep},
+        {"GridSpacing", run.GridSpacing},
+        {"CurrentFactor", run.CurrentFactor},
+    };
+    Json& pts = doc["points"] = Json::array();
     for (int c = 0; c < cycles(s); ++c) {
         for (int p = 1; p <= points(s); ++p) {
-            const bool last = c == cycles(s) - 1 && p == points(s);
-            out << "    {\"cycle\": " << c << ", \"point\": " << p
-                << ", \"potential_V\": " << num(s.Potential[c][p])
-                << ", \"current_mA\": " << num(s.Current[c][p]) << "}" << (last ? "\n" : ",\n");
+            pts.push_back({{"cycle", c + 1},
+                           {"point", p},
+                           {"potential_V", s.Potential[c][p]},
+                           {"current_mA", s.Current[c][p]}});
         }
     }
-    out << "  ],\n  \"peaks\": {\n"
-        << "    \"CathPeakCurrent\": " << list(s.CathPeakCurrent, 1, 6) << ",\n"
-        << "    \"CathPeakPotential\": " << list(s.CathPeakPotential, 1, 6) << ",\n"
-        << "    \"AnodPeakCurrent\": " << list(s.AnodPeakCurrent, 1, 6) << ",\n"
-        << "    \"AnodPeakPotential\": " << list(s.AnodPeakPotential, 1, 6) << ",\n"
-        << "    \"CathPeakCount\": " << s.CathPeakCount << ",\n"
-        << "    \"AnodPeakCount\": " << s.AnodPeakCount << "\n  }\n}\n";
+    doc["peaks"] = {
+        {"CathPeakCurrent", list(s.CathPeakCurrent, 1, PeakEntries - 1)},
+        {"CathPeakPotential", list(s.CathPeakPotential, 1, PeakEntries - 1)},
+        {"AnodPeakCurrent", list(s.AnodPeakCurrent, 1, PeakEntries - 1)},
+        {"AnodPeakPotential", list(s.AnodPeakPotential, 1, PeakEntries - 1)},
+        {"CathPeakCount", static_cast<int>(s.CathPeakCount)},
+        {"AnodPeakCount", static_cast<int>(s.AnodPeakCount)},
+    };
+    write(out, doc, 0);
+    out << '\n';
 }
 
 int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -105,20 +189,29 @@ int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         err << "tarnix-sim: " << parsed.error << '\n';
         return 2;
     }
-    if (parsed.experiment.help) {
-        out << usage;
+    if (!parsed.help.empty()) {
+        out << parsed.help;
         return 0;
     }
     SimulatorState& s = parsed.experiment.state;
-    const RunOutcome run = CalculateIt(s);
+    const Format format = parsed.experiment.format;
+    ProfileRecording profiles(s);
+    const RunOutcome run = CalculateIt(s, RunVariant::Simulator,
+                                       format == Format::Profiles ? profiles.observer() : nullptr);
     if (!run.finished()) {
         err << run.message << '\n';
         return 1;
     }
-    if (parsed.experiment.format == Format::Json) {
-        writeJson(out, s, run);
-    } else {
+    switch (format) {
+    case Format::Csv:
         writeCsv(out, s);
+        break;
+    case Format::Json:
+        writeJson(out, s, run);
+        break;
+    case Format::Profiles:
+        profiles.write(out);
+        break;
     }
     return 0;
 }
