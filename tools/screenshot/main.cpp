@@ -12,6 +12,7 @@
 #include "shell/ScrollBar.h"
 #include "shell/TitleScreen.h"
 #include "tutorials/AppliedVoltageTutorial.h"
+#include "tutorials/ParametersTutorial.h"
 #include "tutorials/VoltammogramTutorial.h"
 #include "workbench/SimulatorScreen.h"
 
@@ -87,6 +88,21 @@ QWidget* voltammogram(int page, const std::function<void(VoltammogramTutorial&)>
     if (then) {
         then(*t);
     }
+    return t;
+}
+
+// The parameters tutorial at a page, reached with its Forward button, with
+// the scan-rate bar at `rate` (0: as it opens).
+QWidget* parameters(int page, int rate = 0) {
+    auto* t = new ParametersTutorial;
+    shown(t);
+    if (rate > 0) {
+        t->findChild<ScrollBar*>(QStringLiteral("ratebar"))->setValue(rate);
+    }
+    for (int p = 1; p < page; ++p) {
+        t->BtnForward1_Click();
+    }
+    QApplication::processEvents();
     return t;
 }
 
@@ -209,7 +225,11 @@ const std::vector<Shot>& shots() {
                  s.CommCalc_Click();
              });
          }},
-        {"parameters-tutorial", [] { return placeholder(Destination::SimParameters); }},
+        {"parameters-1", [] { return parameters(1); }},
+        {"parameters-1-fast", [] { return parameters(1, 10000); }},
+        {"parameters-2", [] { return parameters(2); }},
+        {"parameters-3", [] { return parameters(3); }},
+        {"parameters-3-fast", [] { return parameters(3, 10000); }},
         {"applied-voltage-1", [] { return appliedVoltage(1); }},
         {"applied-voltage-2", [] { return appliedVoltage(2); }},
         {"applied-voltage-3", [] { return appliedVoltage(3); }},
