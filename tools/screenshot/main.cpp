@@ -19,6 +19,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -104,6 +106,29 @@ QWidget* parameters(int page, int rate = 0) {
     }
     QApplication::processEvents();
     return t;
+}
+
+// The tutorial on page 2 with its "Numerical Tools" menu open, drawn over the
+// window where the menu drops down.
+QWidget* parametersMenu() {
+    auto* t = new ParametersTutorial;
+    shown(t);
+    t->BtnForward1_Click();
+    QMenu* menu = t->simulator().KineticsMenu;
+    QMenuBar* bar = t->simulator().menuBar;
+    const QRect title = bar->actionGeometry(menu->menuAction());
+    menu->popup(bar->mapToGlobal(title.bottomLeft()));
+    QApplication::processEvents();
+    QPixmap shot = t->grab();
+    QPainter painter(&shot);
+    painter.drawPixmap(bar->mapTo(t, title.bottomLeft()), menu->grab());
+    painter.end();
+    menu->hide();
+    t->close();
+    auto* picture = new QLabel;
+    picture->setPixmap(shot);
+    picture->setFixedSize(shot.size());
+    return shown(picture);
 }
 
 const std::vector<Shot>& shots() {
@@ -230,6 +255,7 @@ const std::vector<Shot>& shots() {
         {"parameters-2", [] { return parameters(2); }},
         {"parameters-3", [] { return parameters(3); }},
         {"parameters-3-fast", [] { return parameters(3, 10000); }},
+        {"parameters-menu", [] { return parametersMenu(); }},
         {"applied-voltage-1", [] { return appliedVoltage(1); }},
         {"applied-voltage-2", [] { return appliedVoltage(2); }},
         {"applied-voltage-3", [] { return appliedVoltage(3); }},
