@@ -301,6 +301,41 @@ private slots:
         QVERIFY(!find("WinParameters")->isVisible()); // all of it unseen
     }
 
+    // The run skips the capacitance and resistance checks; a refusal shows the
+    // error panel over the reading panel, and "OK" takes it away.
+    void refusalsOfTheRun_data() {
+        QTest::addColumn<QString>("bar");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("diffusion coefficient")
+            << "DiffCoefbar"
+            << QString::fromUtf8(messages::SimDiffZero.data(),
+                                 qsizetype(messages::SimDiffZero.size()));
+        QTest::newRow("capacitance") << "CapacitanceBar" << QString();
+        QTest::newRow("resistance") << "Cellresbar" << QString();
+    }
+    void refusalsOfTheRun() {
+        QFETCH(QString, bar);
+        QFETCH(QString, message);
+        t->TutorPage3();
+        t->findChild<ScrollBar*>(bar)->setValue(0);
+        ratebar()->setValue(2000);
+        QWidget* errorbox = find("errorbox");
+        if (message.isEmpty()) {
+            QVERIFY(plotted());
+            QVERIFY(!errorbox->isVisible());
+            return;
+        }
+        QVERIFY(errorbox->isVisible());
+        QCOMPARE(text("errorlabel"), message);
+        QVERIFY(emptied());
+        QVERIFY(!find("WinParameters")->isVisible());
+        const QPoint centre = errorbox->geometry().center();
+        QVERIFY(errorbox->isAncestorOf(errorbox->parentWidget()->childAt(centre)));
+        click(find("Errorboxcommand"));
+        QVERIFY(!errorbox->isVisible());
+        QVERIFY(text("errorlabel").isEmpty());
+    }
+
     void currentAxisFromTheRunsExtremes_data() {
         QTest::addColumn<double>("largest");
         QTest::addColumn<double>("smallest");
