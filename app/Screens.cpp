@@ -3,6 +3,7 @@
 #include "app/PlaceholderScreen.h"
 #include "shell/Navigation.h"
 #include "tutorials/AppliedVoltageTutorial.h"
+#include "tutorials/ParametersTutorial.h"
 #include "tutorials/VoltammogramTutorial.h"
 #include "workbench/SimulatorScreen.h"
 
@@ -11,10 +12,7 @@ namespace tarnix {
 void registerScreens() {
     // Each entry is replaced by the real screen when it is built.
     registerScreen(Destination::Simulator, [] { return new SimulatorScreen; });
-    registerScreen(Destination::SimParameters, [] {
-        return new PlaceholderScreen(QStringLiteral("Tarnix"), 9480, 6525,
-                                     QStringLiteral("Information on Simulation Parameters"));
-    });
+    registerScreen(Destination::SimParameters, [] { return new ParametersTutorial; });
     registerScreen(Destination::AppliedVoltage, [] { return new AppliedVoltageTutorial; });
     registerScreen(Destination::CyclicVoltammogram, [] { return new VoltammogramTutorial; });
     registerScreen(Destination::RevAndIrrev, [] {

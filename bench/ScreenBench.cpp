@@ -1,8 +1,10 @@
 // The click on "Run Experiment" to the finished drawing, on the simulator
-// screen shown offscreen.
+// screen shown offscreen; a scan-rate change to the finished redraw, on the
+// parameters tutorial.
 
 #include "shell/Fonts.h"
 #include "shell/ScrollBar.h"
+#include "tutorials/ParametersTutorial.h"
 #include "workbench/SimulatorScreen.h"
 
 #include <QApplication>
@@ -31,6 +33,22 @@ void MechanismFiveFourCycles(benchmark::State& state) {
     RunToDrawing(state, 5, 4);
 }
 BENCHMARK(MechanismFiveFourCycles)->Unit(benchmark::kMillisecond);
+
+// Page 1 at the highest scan rate: each step of the bar between its last two
+// positions reruns the simulation and redraws the voltammogram.
+void ScanRateChangeFastest(benchmark::State& state) {
+    tarnix::ParametersTutorial tutorial;
+    tutorial.show();
+    auto* bar = tutorial.findChild<tarnix::ScrollBar*>(QStringLiteral("ratebar"));
+    bar->setValue(bar->maximum());
+    QApplication::processEvents();
+    for (auto _ : state) {
+        bar->triggerAction(bar->value() == bar->maximum() ? QAbstractSlider::SliderSingleStepSub
+                                                          : QAbstractSlider::SliderSingleStepAdd);
+        QApplication::processEvents(); // the repaint of the plot
+    }
+}
+BENCHMARK(ScanRateChangeFastest)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

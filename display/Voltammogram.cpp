@@ -65,8 +65,13 @@ double peakCurrentScale(const SimulatorState& s) {
     return scale > 0 ? scale : NoCurrentScale;
 }
 
-void Scaling(SimulatorState& s, const PlotSet& plots) {
-    s.CurrentScale = peakCurrentScale(s);
+double extremesCurrentScale(const SimulatorState& s) {
+    const double scale = std::max(s.RunMaxCurrent, -s.RunMinCurrent);
+    return scale > 0 && std::isfinite(scale) ? scale : NoCurrentScale;
+}
+
+void Scaling(SimulatorState& s, const PlotSet& plots, CurrentAxisFrom axis) {
+    s.CurrentScale = axis == CurrentAxisFrom::Peaks ? peakCurrentScale(s) : extremesCurrentScale(s);
     const double scale = s.CurrentScale;
     const double points = s.Ncycles * s.PointsPerCycle;
     DrawingPanel* plot = plots.Plot[s.ZoomOn != 0 ? 1 : 0];

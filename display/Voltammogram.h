@@ -32,7 +32,19 @@ struct PlotSet {
 // with no current at all to 1 uA, so the axis never has zero height.
 double peakCurrentScale(const SimulatorState& s);
 
-void Scaling(SimulatorState& s, const PlotSet& plots);
+// Half-height of the current axis, mA, from the largest and smallest current
+// of the run (RunMaxCurrent, RunMinCurrent); a run with no current at all
+// gets 1 uA, so the axis never has zero height.
+double extremesCurrentScale(const SimulatorState& s);
+
+// What sets the height of the current axis.
+enum class CurrentAxisFrom {
+    Peaks,    // the completed peaks of the run
+    Extremes, // the largest and smallest current of the run
+};
+
+void Scaling(SimulatorState& s, const PlotSet& plots,
+             CurrentAxisFrom axis = CurrentAxisFrom::Peaks);
 void Graphing(const SimulatorState& s, const PlotSet& plots);
 
 // The trace colours of cycles 1 to 4.

@@ -1,12 +1,10 @@
 #include "workbench/DiagramLayout.h"
 
-#include <array>
-
 namespace tarnix {
 
 namespace {
 
-const std::array<DiagramLayout, 6> layouts = {{
+const std::vector<DiagramLayout> layouts = {
     // 1: A <=> A+
     {{{1200, 1080}, {3360, 1080}},
      {{1080, 600}, {3360, 600}},
@@ -49,12 +47,31 @@ const std::array<DiagramLayout, 6> layouts = {{
      {{1080, 240}, {2880, 240}},
      {{2040, 1200}, {3960, 1200}},
      {{2400, 1200}, {4320, 1200}}},
-}};
+};
+
+// Square scheme: A <=> A-, B <=> B-, with A <=> B and A- <=> B- each drawn as
+// a downward and an upward arrow, one for each rate constant.
+const DiagramLayout squareScheme = {
+    {{1320, 480}, {3240, 480}, {1320, 1560}, {3240, 1560}},
+    {{1200, 0}, {3240, 0}, {1200, 2040}, {3240, 2040}},
+    {{2280, 480}, {2280, 1560}},
+    {{2160, 0}, {2160, 2040}},
+    {{1320, 960}, {1680, 1200}, {3240, 960}, {3600, 1200}},
+    {{1680, 960}, {600, 1320}, {3600, 960}, {2520, 1320}},
+    {false, true, false, true},
+};
 
 } // namespace
 
-const DiagramLayout& diagramLayout(int mechanism) {
-    return layouts.at(mechanism - 1);
+const std::vector<DiagramLayout>& simulatorLayouts() {
+    return layouts;
+}
+
+const std::vector<DiagramLayout>& tutorialLayouts() {
+    static const std::vector<DiagramLayout> tutorial = {
+        layouts[0], layouts[1], layouts[2], layouts[3], squareScheme, layouts[4], layouts[5],
+    };
+    return tutorial;
 }
 
 } // namespace tarnix

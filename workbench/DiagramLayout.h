@@ -4,6 +4,7 @@
 // lines, electron-transfer arrows with their rate and potential lines,
 // reaction arrows with their rate lines.
 
+#include <cstddef>
 #include <vector>
 
 namespace tarnix {
@@ -20,11 +21,18 @@ struct DiagramLayout {
     std::vector<At> stepValues;     // "Khet=" line of each step; "E(j)=" stands 240 lower
     std::vector<At> reactions;      // reaction arrows
     std::vector<At> reactionValues; // "Khom=" line of each reaction
+    // Reaction arrows that point up (a reverse reaction); empty: all point down.
+    std::vector<bool> upward = {};
+
+    bool pointsUp(std::size_t arrow) const { return arrow < upward.size() && upward[arrow]; }
 };
 
 inline constexpr int SecondLineOffset = 240;
 
-// Layout of mechanism 1 to 6 of the simulator's catalogue.
-const DiagramLayout& diagramLayout(int mechanism);
+// Layouts of the entries of the simulator's catalogue (six) and of the
+// tutorial's (seven: the square scheme is the fifth, the simulator's fifth
+// and sixth follow unchanged).
+const std::vector<DiagramLayout>& simulatorLayouts();
+const std::vector<DiagramLayout>& tutorialLayouts();
 
 } // namespace tarnix

@@ -1,7 +1,7 @@
 // The editor boxes of a species, an electron transfer and a homogeneous
 // reaction, opened from the items of the mechanism diagram.
 
-#include "workbench/SimulatorScreen.h"
+#include "workbench/SimulatorParts.h"
 
 #include "core/ControlRules.h"
 #include "shell/Clickable.h"
@@ -31,7 +31,7 @@ QLabel* header(QWidget* parent, const char* name, const QString& text, int left,
 
 } // namespace
 
-void SimulatorScreen::buildEditors() {
+void SimulatorParts::buildEditors() {
     const QFont caption = controlFont(9.75);
     auto box = [&](const char* name) {
         QWidget* b =
@@ -83,20 +83,16 @@ void SimulatorScreen::buildEditors() {
     homratelabl = boxValue(BoxHomRate, "homratelabl", 480, 960, 975);
     closeCommand(BoxHomRate, "homratecommand");
 
-    connectBar(concbar, &SimulatorScreen::concbar_Scroll, &SimulatorScreen::concbar_Change);
-    connectBar(diffbar, &SimulatorScreen::diffbar_Scroll, &SimulatorScreen::diffbar_Change);
-    connectBar(Potentialbar, &SimulatorScreen::Potentialbar_Scroll,
-               &SimulatorScreen::Potentialbar_Change);
-    connectBar(Heterobar, &SimulatorScreen::Heterobar_Scroll, &SimulatorScreen::Heterobar_Change);
-    connectBar(homratebar, &SimulatorScreen::homratebar_Scroll,
-               &SimulatorScreen::homratebar_Change);
+    connectBar(concbar, &SimulatorParts::concbar_Scroll, &SimulatorParts::concbar_Change);
+    connectBar(diffbar, &SimulatorParts::diffbar_Scroll, &SimulatorParts::diffbar_Change);
+    connectBar(Potentialbar, &SimulatorParts::Potentialbar_Scroll,
+               &SimulatorParts::Potentialbar_Change);
+    connectBar(Heterobar, &SimulatorParts::Heterobar_Scroll, &SimulatorParts::Heterobar_Change);
+    connectBar(homratebar, &SimulatorParts::homratebar_Scroll, &SimulatorParts::homratebar_Change);
 }
 
-void SimulatorScreen::Species_Click(int index) {
-    BoxConc->show();
-    for (QWidget* w : {BoxEmech, BoxHomRate, HalfWinSignal, HalfWinCell, HalfWinNumOptions}) {
-        w->hide();
-    }
+void SimulatorParts::Species_Click(int index) {
+    openEditor(BoxConc);
     UnhighlightMech();
     Species[index]->setPicture(speciesTile(index, true));
     SimulatorState& s = *state_;
@@ -108,11 +104,8 @@ void SimulatorScreen::Species_Click(int index) {
     diffbar->setValue(DiffBarRule.toPosition(s.SpeciesDiff[index + 1]));
 }
 
-void SimulatorScreen::Emech_Click(int index) {
-    BoxEmech->show();
-    for (QWidget* w : {BoxConc, BoxHomRate, HalfWinSignal, HalfWinCell, HalfWinNumOptions}) {
-        w->hide();
-    }
+void SimulatorParts::Emech_Click(int index) {
+    openEditor(BoxEmech);
     UnhighlightMech();
     Emech[index]->setPicture(svgPicture(QStringLiteral(":/workbench/EMechHlite.svg")));
     SimulatorState& s = *state_;
@@ -122,13 +115,13 @@ void SimulatorScreen::Emech_Click(int index) {
     Potentialbar->setValue(FormalPotentialBarRule.toPosition(s.FormalPotential[index + 1]));
 }
 
-void SimulatorScreen::Homkinrxn_Click(int index) {
-    BoxHomRate->show();
-    for (QWidget* w : {BoxEmech, BoxConc, HalfWinSignal, HalfWinCell, HalfWinNumOptions}) {
-        w->hide();
-    }
+void SimulatorParts::Homkinrxn_Click(int index) {
+    openEditor(BoxHomRate);
     UnhighlightMech();
-    HomKinRxn[index]->setPicture(svgPicture(QStringLiteral(":/workbench/HomFwdHLite.svg")));
+    const DiagramLayout& layout = options_.layouts()[static_cast<int>(state_->MechanismNumber) - 1];
+    const bool up = layout.pointsUp(static_cast<std::size_t>(index));
+    HomKinRxn[index]->setPicture(svgPicture(up ? QStringLiteral(":/workbench/HomRevLite.svg")
+                                               : QStringLiteral(":/workbench/HomFwdHLite.svg")));
     SimulatorState& s = *state_;
     s.SelHom = static_cast<float>(index + 1);
     HomRxnlabl->setText(numberText(s.SelHom));
@@ -136,7 +129,18 @@ void SimulatorScreen::Homkinrxn_Click(int index) {
     homratelabl->setText(numberText(s.HomRate[index + 1]));
 }
 
-void SimulatorScreen::closeEditor(QWidget* box) {
+// The editor box shows in place of the other boxes and the parameter panels.
+void SimulatorParts::openEditor(QWidget* box) {
+    box->show();
+    for (QWidget* w :
+         {BoxConc, BoxEmech, BoxHomRate, HalfWinSignal, HalfWinCell, HalfWinNumOptions}) {
+        if (w != nullptr && w != box) {
+            w->hide();
+        }
+    }
+}
+
+void SimulatorParts::closeEditor(QWidget* box) {
     box->hide();
     HalfWinSignal->show();
     UnhighlightMech();
@@ -144,52 +148,52 @@ void SimulatorScreen::closeEditor(QWidget* box) {
 
 // Scroll stores the value and shows it in the box; Change also writes it into
 // the diagram and clears the results.
-void SimulatorScreen::editorScroll(const ScrollBar* bar, const BarRule& rule, ItemArray& values,
-                                   float selection, QLabel* boxLabel) {
+void SimulatorParts::editorScroll(const ScrollBar* bar, const BarRule& rule, ItemArray& values,
+                                  float selection, QLabel* boxLabel) {
     const int x = static_cast<int>(selection);
     values[x] = rule.toValue(bar->value());
     boxLabel->setText(numberText(values[x]));
 }
 
-void SimulatorScreen::editorChange(QLabel* boxLabel, QLabel* diagramLabel) {
+void SimulatorParts::editorChange(QLabel* boxLabel, QLabel* diagramLabel) {
     diagramLabel->setText(boxLabel->text());
     diagramLabel->adjustSize();
-    Clearit();
+    host_.Clearit();
 }
 
-void SimulatorScreen::concbar_Scroll() {
+void SimulatorParts::concbar_Scroll() {
     editorScroll(concbar, ConcBarRule, state_->SpeciesConc, state_->SelSpecies, conclabl);
 }
-void SimulatorScreen::concbar_Change() {
+void SimulatorParts::concbar_Change() {
     concbar_Scroll();
     editorChange(conclabl, Mconclabl[static_cast<int>(state_->SelSpecies) - 1]);
 }
-void SimulatorScreen::diffbar_Scroll() {
+void SimulatorParts::diffbar_Scroll() {
     editorScroll(diffbar, DiffBarRule, state_->SpeciesDiff, state_->SelSpecies, difflabl);
 }
-void SimulatorScreen::diffbar_Change() {
+void SimulatorParts::diffbar_Change() {
     diffbar_Scroll();
     editorChange(difflabl, Mdifflabl[static_cast<int>(state_->SelSpecies) - 1]);
 }
-void SimulatorScreen::Potentialbar_Scroll() {
+void SimulatorParts::Potentialbar_Scroll() {
     editorScroll(Potentialbar, FormalPotentialBarRule, state_->FormalPotential, state_->SelHet,
                  Potentiallabl);
 }
-void SimulatorScreen::Potentialbar_Change() {
+void SimulatorParts::Potentialbar_Change() {
     Potentialbar_Scroll();
     editorChange(Potentiallabl, Mpotlabl[static_cast<int>(state_->SelHet) - 1]);
 }
-void SimulatorScreen::Heterobar_Scroll() {
+void SimulatorParts::Heterobar_Scroll() {
     editorScroll(Heterobar, HeteroBarRule, state_->HetRate, state_->SelHet, Heterolabl);
 }
-void SimulatorScreen::Heterobar_Change() {
+void SimulatorParts::Heterobar_Change() {
     Heterobar_Scroll();
     editorChange(Heterolabl, Mhetlabl[static_cast<int>(state_->SelHet) - 1]);
 }
-void SimulatorScreen::homratebar_Scroll() {
+void SimulatorParts::homratebar_Scroll() {
     editorScroll(homratebar, HomRateBarRule, state_->HomRate, state_->SelHom, homratelabl);
 }
-void SimulatorScreen::homratebar_Change() {
+void SimulatorParts::homratebar_Change() {
     homratebar_Scroll();
     editorChange(homratelabl, Mhomlabl[static_cast<int>(state_->SelHom) - 1]);
 }

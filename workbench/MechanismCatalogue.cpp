@@ -1,6 +1,6 @@
-// The reaction list of six mechanisms and the diagram of the chosen one.
+// The reaction list of the catalogue's entries and the diagram of the chosen one.
 
-#include "workbench/SimulatorScreen.h"
+#include "workbench/SimulatorParts.h"
 
 #include "core/Catalogue.h"
 #include "core/ControlRules.h"
@@ -53,7 +53,7 @@ ClickPicture* diagramItem(QWidget* parent, const QString& name, int width, int h
 
 } // namespace
 
-void SimulatorScreen::buildReactionList() {
+void SimulatorParts::buildReactionList() {
     QWidget* p = WinRxnList;
     makeTitle(p, QStringLiteral("Label9"), QStringLiteral("Reaction List"), 0, 0, 5655, 375,
               controlFont(12, true));
@@ -74,30 +74,28 @@ void SimulatorScreen::buildReactionList() {
               QStringLiteral("Click on the above icons to select a mechanism."), 240, 5400, 0, 0,
               controlFont(9.75, true), Navy);
 
-    // Places of the unselected (0) and selected (1) pictures of each icon.
-    const struct {
-        At unselected, selected;
-    } places[] = {{{1080, 840}, {1080, 840}},   {{2520, 840}, {2520, 840}},
-                  {{1305, 2160}, {1305, 2160}}, {{2790, 2145}, {2790, 2160}},
-                  {{840, 3720}, {840, 3720}},   {{2760, 3720}, {2775, 3720}}};
-    for (int m = 1; m <= 6; ++m) {
+    // The unselected (0) and selected (1) picture of each icon.
+    const std::vector<IconEntry>& icons = options_.icons();
+    iconmech.resize(icons.size());
+    for (int m = 1; m <= static_cast<int>(icons.size()); ++m) {
+        const IconEntry& entry = icons[m - 1];
         for (int form = 0; form < 2; ++form) {
-            auto* icon =
-                new ClickPicture(picture(QStringLiteral("iconmech%1_%2").arg(m).arg(form)), p);
+            auto* icon = new ClickPicture(
+                picture(QStringLiteral("%1_%2").arg(QLatin1String(entry.picture)).arg(form)), p);
             icon->setObjectName(QStringLiteral("iconmech%1(%2)").arg(m).arg(form));
-            const At at = form == 0 ? places[m - 1].unselected : places[m - 1].selected;
+            const At at = form == 0 ? entry.unselected : entry.selected;
             placeAt(icon, at.left, at.top);
             if (form == 1) {
                 icon->setCursor(Qt::ArrowCursor);
                 icon->hide();
             }
             connect(icon, &ClickPicture::clicked, this, [this, m] { selectMechanism(m); });
-            iconmech[m][form] = icon;
+            iconmech[m - 1][form] = icon;
         }
     }
 }
 
-void SimulatorScreen::buildDiagram() {
+void SimulatorParts::buildDiagram() {
     QWidget* p = HalfWinMech;
     const QFont font = controlFont();
     auto line = [&](const QString& name, const QString& text) {
@@ -130,7 +128,7 @@ void SimulatorScreen::buildDiagram() {
 }
 
 // A caption at its place and its value right behind it, both shown.
-void SimulatorScreen::placeValue(QLabel* caption, QLabel* value, int left, int top, double number) {
+void SimulatorParts::placeValue(QLabel* caption, QLabel* value, int left, int top, double number) {
     placeAt(caption, left, top);
     caption->show();
     value->setText(numberText(number));
@@ -139,26 +137,27 @@ void SimulatorScreen::placeValue(QLabel* caption, QLabel* value, int left, int t
     value->show();
 }
 
-void SimulatorScreen::selectMechanism(int m) {
-    const MechanismEntry& entry = simulatorCatalogue()[m - 1];
-    const DiagramLayout& layout = diagramLayout(m);
+void SimulatorParts::selectMechanism(int m) {
+    const MechanismEntry& entry = options_.catalogue().at(m - 1);
+    const DiagramLayout& layout = options_.layouts().at(m - 1);
     SimulatorState& s = *state_;
 
     MechSelectReset();
-    iconmech[m][0]->hide();
-    iconmech[m][1]->show();
+    iconmech[m - 1][0]->hide();
+    iconmech[m - 1][1]->show();
     applyMechanism(s, entry); // Initialvalues, then the mechanism's tables
 
     // The potentials go through their bars; a bar that moves stores its value.
-    Eposlimbar->setValue(entry.eposlimBar);
-    Eneglimbar->setValue(entry.eneglimBar);
+    if (entry.negativeLimitFirst) {
+        Eneglimbar->setValue(entry.eneglimBar);
+        Eposlimbar->setValue(entry.eposlimBar);
+    } else {
+        Eposlimbar->setValue(entry.eposlimBar);
+        Eneglimbar->setValue(entry.eneglimBar);
+    }
     Einitbar->setValue(entry.einitBar);
 
-    if (m == 1) {
-        BtnNumeric->hide();
-    } else if (m >= 3) {
-        BtnNumeric->show();
-    }
+    showMethods(m);
     if (entry.algorithm == 0) {
         AlgNone();
     } else {
@@ -185,6 +184,7 @@ void SimulatorScreen::selectMechanism(int m) {
         placeValue(MPotID[j], Mpotlabl[j], at.left, at.top + SecondLineOffset,
                    s.FormalPotential[j + 1]);
     }
+    // One arrow per rate constant: arrow r carries HomRate(r + 1).
     for (std::size_t r = 0; r < layout.reactions.size(); ++r) {
         placeAt(HomKinRxn[r], layout.reactions[r].left, layout.reactions[r].top);
         HomKinRxn[r]->show();
@@ -193,26 +193,33 @@ void SimulatorScreen::selectMechanism(int m) {
     }
 }
 
-void SimulatorScreen::UnhighlightMech() {
+const MechanismEntry* SimulatorParts::currentEntry() const {
     const int m = static_cast<int>(state_->MechanismNumber);
-    if (m < 1 || m > 6) {
+    const auto& catalogue = options_.catalogue();
+    return m >= 1 && m <= static_cast<int>(catalogue.size()) ? &catalogue[m - 1] : nullptr;
+}
+
+void SimulatorParts::UnhighlightMech() {
+    const MechanismEntry* entry = currentEntry();
+    if (entry == nullptr) {
         return;
     }
-    const MechanismEntry& entry = simulatorCatalogue()[m - 1];
-    for (std::size_t k = 0; k < entry.species.size(); ++k) {
+    const DiagramLayout& layout = options_.layouts()[static_cast<int>(entry->MechanismNumber) - 1];
+    for (std::size_t k = 0; k < entry->species.size(); ++k) {
         Species[k]->setPicture(speciesTile(static_cast<int>(k), false));
     }
-    for (std::size_t j = 0; j < entry.formalPotentials.size(); ++j) {
+    for (std::size_t j = 0; j < entry->formalPotentials.size(); ++j) {
         Emech[j]->setPicture(picture(QStringLiteral("EMechNorm")));
     }
-    for (std::size_t r = 0; r < entry.reactions.size(); ++r) {
-        HomKinRxn[r]->setPicture(picture(QStringLiteral("HomFwdNorm")));
+    for (std::size_t r = 0; r < layout.reactions.size(); ++r) {
+        const bool up = layout.pointsUp(r);
+        HomKinRxn[r]->setPicture(
+            picture(up ? QStringLiteral("HomRevNorm") : QStringLiteral("HomFwdNorm")));
     }
 }
 
-QPixmap SimulatorScreen::speciesTile(int index, bool highlighted) const {
-    const int m = static_cast<int>(state_->MechanismNumber);
-    return svgPicture(speciesPicture(simulatorCatalogue()[m - 1].species[index], highlighted));
+QPixmap SimulatorParts::speciesTile(int index, bool highlighted) const {
+    return svgPicture(speciesPicture(currentEntry()->species[index], highlighted));
 }
 
 } // namespace tarnix

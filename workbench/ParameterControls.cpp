@@ -1,7 +1,7 @@
-// Signal, cell and numerical-options panels, and the printed parameter panel
-// that mirrors them.
+// Signal and cell panels, the choice of the numerical method (a panel of
+// option buttons or a menu), and the printed parameter panel that mirrors them.
 
-#include "workbench/SimulatorScreen.h"
+#include "workbench/SimulatorParts.h"
 
 #include "core/ControlRules.h"
 #include "shell/Clickable.h"
@@ -13,7 +13,10 @@
 #include "shell/ScrollBar.h"
 #include "shell/UnitLabel.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
 
 #include <algorithm>
@@ -32,13 +35,13 @@ QLabel* valueLabel(QWidget* parent, const char* name, int left, int top) {
 
 } // namespace
 
-void SimulatorScreen::connectBar(ScrollBar* bar, void (SimulatorScreen::*scroll)(),
-                                 void (SimulatorScreen::*change)()) {
+void SimulatorParts::connectBar(ScrollBar* bar, void (SimulatorParts::*scroll)(),
+                                void (SimulatorParts::*change)()) {
     connect(bar, &ScrollBar::scrolled, this, scroll);
     connect(bar, &ScrollBar::changed, this, change);
 }
 
-void SimulatorScreen::buildSignalPanel() {
+void SimulatorParts::buildSignalPanel() {
     HalfWinSignal =
         makePanel(WinParameters, QStringLiteral("HalfWinSignal"), LightGrey, 120, 3120, 5415, 2655);
     QWidget* p = HalfWinSignal;
@@ -54,9 +57,9 @@ void SimulatorScreen::buildSignalPanel() {
     makeLabel(p, QStringLiteral("Label3"), QStringLiteral("Number of Cycles"), 3360, 120);
     Ncyclesbar = makeBar(p, QStringLiteral("Ncyclesbar"), 1, 4, 1, 3360, 360, BarWidth);
     Ncycleslabl = valueLabel(p, "Ncycleslabl", 3600, 600);
-    makeLabel(p, QStringLiteral("Label4"), QStringLiteral("Scan Rate, V/sec"), 3360, 840);
-    ratebar = makeBar(p, QStringLiteral("ratebar"), 100, 10000, 100, 3360, 1080, BarWidth);
-    ratelabl = valueLabel(p, "ratelabl", 3600, 1320);
+    if (!options_.rateControls.onWindow) {
+        buildRateControls(p);
+    }
 
     auto* dirbox = new OptionFrame(QStringLiteral("Scan Direction"), p);
     dirbox->setObjectName(QStringLiteral("dirbox"));
@@ -67,43 +70,66 @@ void SimulatorScreen::buildSignalPanel() {
     posdirect = dirbox->addOption(QStringLiteral("posdirect"), QStringLiteral("+ve"), 120, 360);
     negdirect = dirbox->addOption(QStringLiteral("negdirect"), QStringLiteral("-ve"), 120, 720);
     posdirect->setChecked(true);
-    auto* background = new OptionFrame(QStringLiteral("Background"), p);
-    background->setObjectName(QStringLiteral("Frame1"));
-    place(background, 1680, 1335, 1335, 1095);
+    connect(posdirect, &QRadioButton::clicked, this, &SimulatorParts::posdirect_Click);
+    connect(negdirect, &QRadioButton::clicked, this, &SimulatorParts::negdirect_Click);
+
+    if (options_.methods == MethodChoice::Panel) {
+        BtnNumeric =
+            makeCommand(p, QStringLiteral("BtnNumeric"), QStringLiteral("Numerical Options"), 3240,
+                        1920, 1155, 615, controlFont(9.75, true), true);
+        BtnNumeric->setWordWrap(true);
+        styleLabel(BtnNumeric, p->palette().color(QPalette::HighlightedText), Navy,
+                   controlFont(9.75, true), Qt::AlignCenter);
+        BtnNumeric->setCursor(Qt::ArrowCursor);
+        connect(BtnNumeric, &ClickLabel::clicked, this, &SimulatorParts::BtnNumeric_Click);
+    }
+    auto* cellOptions =
+        makeCommand(p, QStringLiteral("CommCellOpt"), QStringLiteral("Cell Options"), 4440, 1920,
+                    855, 615, controlFont(9.75, true), true);
+    cellOptions->setWordWrap(true);
+    connect(cellOptions, &ClickLabel::clicked, this, &SimulatorParts::CommCellOpt_Click);
+
+    connectBar(Einitbar, &SimulatorParts::Einitbar_Scroll, &SimulatorParts::Einitbar_Change);
+    connectBar(Eposlimbar, &SimulatorParts::Eposlimbar_Scroll, &SimulatorParts::Eposlimbar_Change);
+    connectBar(Eneglimbar, &SimulatorParts::Eneglimbar_Scroll, &SimulatorParts::Eneglimbar_Change);
+    connectBar(Ncyclesbar, &SimulatorParts::Ncyclesbar_Scroll, &SimulatorParts::Ncyclesbar_Change);
+}
+
+std::array<QWidget*, 3> SimulatorParts::scanRateControls() const {
+    return {RateCaption, ratebar, ratelabl};
+}
+
+// The scan-rate bar with its caption and value, and the "Background" frame.
+void SimulatorParts::buildRateControls(QWidget* parent) {
+    const RateControlsPlace& rc = options_.rateControls;
+    const QString caption = QStringLiteral("Scan Rate, V/sec");
+    if (rc.onWindow) {
+        // On the window the caption has the navy text of the plot side.
+        RateCaption = makeLabel(parent, QLatin1String(rc.caption.name), caption, rc.caption.at.left,
+                                rc.caption.at.top, 1455, 255, controlFont(), Navy);
+    } else {
+        RateCaption = makeLabel(parent, QLatin1String(rc.caption.name), caption, rc.caption.at.left,
+                                rc.caption.at.top);
+    }
+    ratebar = makeBar(parent, QStringLiteral("ratebar"), 100, 10000, 100, rc.bar.left, rc.bar.top,
+                      BarWidth);
+    ratelabl = valueLabel(parent, "ratelabl", rc.value.left, rc.value.top);
+    connectBar(ratebar, &SimulatorParts::Ratebar_Scroll, &SimulatorParts::Ratebar_Change);
+
+    auto* background = new OptionFrame(QStringLiteral("Background"), parent);
+    background->setObjectName(QLatin1String(rc.background.name));
+    place(background, rc.background.at.left, rc.background.at.top, 1335, 1095);
     modebgndon =
         background->addOption(QStringLiteral("modebgndon"), QStringLiteral("On"), 120, 360);
     modebgnoff =
         background->addOption(QStringLiteral("modebgnoff"), QStringLiteral("Off"), 105, 705);
     modebgnoff->setChecked(true);
-    connect(posdirect, &QRadioButton::clicked, this, &SimulatorScreen::posdirect_Click);
-    connect(negdirect, &QRadioButton::clicked, this, &SimulatorScreen::negdirect_Click);
-    connect(modebgndon, &QRadioButton::clicked, this, &SimulatorScreen::modebgndon_Click);
-    connect(modebgnoff, &QRadioButton::clicked, this, &SimulatorScreen::modebgnoff_Click);
-
-    BtnNumeric = makeCommand(p, QStringLiteral("BtnNumeric"), QStringLiteral("Numerical Options"),
-                             3240, 1920, 1155, 615, controlFont(9.75, true), true);
-    BtnNumeric->setWordWrap(true);
-    styleLabel(BtnNumeric, palette().color(QPalette::HighlightedText), Navy,
-               controlFont(9.75, true), Qt::AlignCenter);
-    BtnNumeric->setCursor(Qt::ArrowCursor);
-    auto* cellOptions =
-        makeCommand(p, QStringLiteral("CommCellOpt"), QStringLiteral("Cell Options"), 4440, 1920,
-                    855, 615, controlFont(9.75, true), true);
-    cellOptions->setWordWrap(true);
-    connect(BtnNumeric, &ClickLabel::clicked, this, &SimulatorScreen::BtnNumeric_Click);
-    connect(cellOptions, &ClickLabel::clicked, this, &SimulatorScreen::CommCellOpt_Click);
-
-    connectBar(Einitbar, &SimulatorScreen::Einitbar_Scroll, &SimulatorScreen::Einitbar_Change);
-    connectBar(Eposlimbar, &SimulatorScreen::Eposlimbar_Scroll,
-               &SimulatorScreen::Eposlimbar_Change);
-    connectBar(Eneglimbar, &SimulatorScreen::Eneglimbar_Scroll,
-               &SimulatorScreen::Eneglimbar_Change);
-    connectBar(Ncyclesbar, &SimulatorScreen::Ncyclesbar_Scroll,
-               &SimulatorScreen::Ncyclesbar_Change);
-    connectBar(ratebar, &SimulatorScreen::Ratebar_Scroll, &SimulatorScreen::Ratebar_Change);
+    connect(modebgndon, &QRadioButton::clicked, this, &SimulatorParts::modebgndon_Click);
+    connect(modebgnoff, &QRadioButton::clicked, this, &SimulatorParts::modebgnoff_Click);
+    OptionsBackgd = background;
 }
 
-void SimulatorScreen::buildCellPanel() {
+void SimulatorParts::buildCellPanel() {
     HalfWinCell =
         makePanel(WinParameters, QStringLiteral("HalfWinCell"), LightGrey, 120, 3120, 5415, 2655);
     QWidget* p = HalfWinCell;
@@ -124,24 +150,27 @@ void SimulatorScreen::buildCellPanel() {
     makeLabel(p, QStringLiteral("Label22"), QStringLiteral("Simulator Diff. Coeff."), 2160, 1200);
     DiffCoefbar = makeBar(p, QStringLiteral("DiffCoefbar"), 0, 500, 450, 2280, 1440, BarWidth);
     Dxlabl = valueLabel(p, "Dxlabl", 2520, 1725);
-    auto* signal = makeCommand(p, QStringLiteral("commsigopt(0)"), QStringLiteral("Signal Options"),
-                               4440, 1920, 855, 615, controlFont(9.75, true), true);
+    // With the numerical-options panel the command is the first of a pair.
+    const QString signalName = options_.methods == MethodChoice::Panel
+                                   ? QStringLiteral("commsigopt(0)")
+                                   : QStringLiteral("commsigopt");
+    auto* signal = makeCommand(p, signalName, QStringLiteral("Signal Options"), 4440, 1920, 855,
+                               615, controlFont(9.75, true), true);
     signal->setWordWrap(true);
     connect(signal, &ClickLabel::clicked, this, [this] { CommSigOpt_Click(0); });
 
-    connectBar(tempbar, &SimulatorScreen::tempbar_Scroll, &SimulatorScreen::tempbar_Change);
-    connectBar(diameterbar, &SimulatorScreen::diameterbar_Scroll,
-               &SimulatorScreen::diameterbar_Change);
-    connectBar(CapacitanceBar, &SimulatorScreen::CapacitanceBar_Scroll,
-               &SimulatorScreen::CapacitanceBar_Change);
-    connectBar(Cellresbar, &SimulatorScreen::Cellresbar_Scroll,
-               &SimulatorScreen::Cellresbar_Change);
-    connectBar(DiffCoefbar, &SimulatorScreen::DiffCoefbar_Scroll,
-               &SimulatorScreen::DiffCoefbar_Change);
+    connectBar(tempbar, &SimulatorParts::tempbar_Scroll, &SimulatorParts::tempbar_Change);
+    connectBar(diameterbar, &SimulatorParts::diameterbar_Scroll,
+               &SimulatorParts::diameterbar_Change);
+    connectBar(CapacitanceBar, &SimulatorParts::CapacitanceBar_Scroll,
+               &SimulatorParts::CapacitanceBar_Change);
+    connectBar(Cellresbar, &SimulatorParts::Cellresbar_Scroll, &SimulatorParts::Cellresbar_Change);
+    connectBar(DiffCoefbar, &SimulatorParts::DiffCoefbar_Scroll,
+               &SimulatorParts::DiffCoefbar_Change);
     HalfWinCell->hide();
 }
 
-void SimulatorScreen::buildNumericPanel() {
+void SimulatorParts::buildNumericPanel() {
     HalfWinNumOptions = makePanel(WinParameters, QStringLiteral("HalfWinNumOptions"), LightGrey,
                                   1200, 3120, 3105, 2580);
     QWidget* p = HalfWinNumOptions;
@@ -175,11 +204,37 @@ void SimulatorScreen::buildNumericPanel() {
     HalfWinNumOptions->hide();
 }
 
-void SimulatorScreen::buildPrintPanel() {
+// The "Numerical Tools" menu on the menu bar of the window that holds `window`:
+// one checkable item per method; "Crank Nicholson"
+// is never offered.
+void SimulatorParts::buildNumericMenu(QWidget* window) {
+    menuBar = new QMenuBar(window->window());
+    menuBar->setObjectName(QStringLiteral("menuBar"));
+    KineticsMenu = menuBar->addMenu(QStringLiteral("Numerical Tools"));
+    KineticsMenu->setObjectName(QStringLiteral("KineticsMenu"));
+    const struct {
+        const char* name;
+        const char* caption;
+    } items[] = {
+        {"AlgFD", "Finite Difference"},         {"AlgAdpFD", "Adap Finite Difference"},
+        {"AlgRK4", "Fourth Order Runge Kutta"}, {"AlgAdapRK4", "Adap Fourth Order Runge Kutta"},
+        {"AlgIntegeral", "Integral"},           {"AlgCN", "Crank Nicholson"},
+    };
+    for (int code = 1; code <= 6; ++code) {
+        QAction* a = KineticsMenu->addAction(QLatin1String(items[code - 1].caption));
+        a->setObjectName(QLatin1String(items[code - 1].name));
+        a->setCheckable(true);
+        connect(a, &QAction::triggered, this, [this, code] { chooseAlgorithm(code); });
+        algorithmItems[code] = a;
+    }
+    algorithmItems[6]->setEnabled(false);
+}
+
+void SimulatorParts::buildPrintPanel(QWidget* window) {
     // It starts right under the detailed view's potential axis row, so the
     // printout keeps the axis values and title of the voltammogram.
     WinPrintParameters =
-        makePanel(this, QStringLiteral("WinPrintParameters"), Qt::white, 60, 5865, 9375, 3495);
+        makePanel(window, QStringLiteral("WinPrintParameters"), Qt::white, 60, 5865, 9375, 3495);
     QWidget* p = WinPrintParameters;
     makeTitle(p, QStringLiteral("Label32"), QStringLiteral("Parameters"), 0, 0, 9375, 255,
               controlFont(8.25, true));
@@ -240,123 +295,187 @@ void SimulatorScreen::buildPrintPanel() {
 
 // The update rule of a bar: the stored value, its text in the value label and
 // in the printed panel, and the unit label moved behind the printed value.
-void SimulatorScreen::applyBar(ScrollBar* bar, const BarRule& rule, double& variable, QLabel* value,
-                               QLabel* printed, QWidget* unit) {
+void SimulatorParts::applyBar(ScrollBar* bar, const BarRule& rule, double& variable, QLabel* value,
+                              QLabel* printed, QWidget* unit) {
     variable = rule.toValue(bar->value());
     const QString text = numberText(variable);
     value->setText(text);
-    setValueText(printed, text, unit);
+    if (printed != nullptr) {
+        setValueText(printed, text, unit);
+    }
 }
 
-void SimulatorScreen::Einitbar_Scroll() {
+void SimulatorParts::setPrinted(QLabel* label, const QString& text) {
+    if (label != nullptr) {
+        setAutoSizeText(label, text);
+    }
+}
+
+void SimulatorParts::Einitbar_Scroll() {
     applyBar(Einitbar, PotentialBarRule, state_->Einit, Einitlabl, Pinitial, Punitinitial);
 }
-void SimulatorScreen::Einitbar_Change() {
+void SimulatorParts::Einitbar_Change() {
     Einitbar_Scroll();
-    Clearit();
+    host_.Clearit();
 }
-void SimulatorScreen::Eposlimbar_Scroll() {
+void SimulatorParts::Eposlimbar_Scroll() {
     applyBar(Eposlimbar, PotentialBarRule, state_->Eposlim, poslimlabl, Ppos, PunitPlim);
 }
-void SimulatorScreen::Eposlimbar_Change() {
+void SimulatorParts::Eposlimbar_Change() {
     Eposlimbar_Scroll();
-    Clearit();
+    host_.Clearit();
 }
-void SimulatorScreen::Eneglimbar_Scroll() {
+void SimulatorParts::Eneglimbar_Scroll() {
     applyBar(Eneglimbar, PotentialBarRule, state_->Eneglim, neglimlabl, PNeg, PunitNlim);
 }
-void SimulatorScreen::Eneglimbar_Change() {
+void SimulatorParts::Eneglimbar_Change() {
     Eneglimbar_Scroll();
-    Clearit();
+    host_.Clearit();
 }
-void SimulatorScreen::Ncyclesbar_Scroll() {
+void SimulatorParts::Ncyclesbar_Scroll() {
     applyBar(Ncyclesbar, NcyclesBarRule, state_->Ncycles, Ncycleslabl, Pcycles, nullptr);
 }
-void SimulatorScreen::Ncyclesbar_Change() {
+void SimulatorParts::Ncyclesbar_Change() {
     Ncyclesbar_Scroll();
-    Clearit();
+    host_.Clearit();
 }
-void SimulatorScreen::Ratebar_Scroll() {
+void SimulatorParts::Ratebar_Scroll() {
     applyBar(ratebar, RateBarRule, state_->ScanRate, ratelabl, PRate, Punitrate);
 }
-void SimulatorScreen::Ratebar_Change() {
+void SimulatorParts::Ratebar_Change() {
     Ratebar_Scroll();
-    Clearit();
+    host_.Clearit();
+    afterChoice();
 }
-void SimulatorScreen::tempbar_Scroll() {
+void SimulatorParts::tempbar_Scroll() {
     applyBar(tempbar, TempBarRule, state_->Temperature, Templabl, Ptemp, PunitTemp);
 }
-void SimulatorScreen::tempbar_Change() {
+void SimulatorParts::tempbar_Change() {
     tempbar_Scroll();
-    Clearit();
+    host_.Clearit();
 }
-void SimulatorScreen::diameterbar_Scroll() {
+void SimulatorParts::diameterbar_Scroll() {
     applyBar(diameterbar, DiameterBarRule, state_->ElectrodeDiameter, diameterlabl, PDiameter,
              PUnitDiameter);
 }
-void SimulatorScreen::diameterbar_Change() {
+void SimulatorParts::diameterbar_Change() {
     diameterbar_Scroll();
-    Clearit();
+    host_.Clearit();
 }
-void SimulatorScreen::CapacitanceBar_Scroll() {
+void SimulatorParts::CapacitanceBar_Scroll() {
     applyBar(CapacitanceBar, CapacitanceBarRule, state_->Capacitance, Cdlabl, PCapacitance,
              PUnitCap);
-    placeAt(PUnitCap2, leftOf(PUnitCap) + widthOf(PUnitCap) + 10, topOf(PUnitCap2));
+    if (PUnitCap2 != nullptr) {
+        placeAt(PUnitCap2, leftOf(PUnitCap) + widthOf(PUnitCap) + 10, topOf(PUnitCap2));
+    }
 }
-void SimulatorScreen::CapacitanceBar_Change() {
+void SimulatorParts::CapacitanceBar_Change() {
     CapacitanceBar_Scroll();
-    Clearit();
+    host_.Clearit();
 }
-void SimulatorScreen::Cellresbar_Scroll() {
+void SimulatorParts::Cellresbar_Scroll() {
     applyBar(Cellresbar, CellResBarRule, state_->CellResistance, Rslabl, PResistance,
              PUnitResistance);
 }
-void SimulatorScreen::Cellresbar_Change() {
+void SimulatorParts::Cellresbar_Change() {
     Cellresbar_Scroll();
-    Clearit();
+    host_.Clearit();
 }
-void SimulatorScreen::DiffCoefbar_Scroll() {
+void SimulatorParts::DiffCoefbar_Scroll() {
     applyBar(DiffCoefbar, DiffCoefBarRule, state_->SimDiffCoef, Dxlabl, PDiffusion, nullptr);
 }
-void SimulatorScreen::DiffCoefbar_Change() {
+void SimulatorParts::DiffCoefbar_Change() {
     DiffCoefbar_Scroll();
-    Clearit();
+    host_.Clearit();
 }
 
-void SimulatorScreen::posdirect_Click() {
+void SimulatorParts::posdirect_Click() {
     state_->ScanDirection = 1;
     posdirect->setChecked(true);
-    setAutoSizeText(PDirection, QStringLiteral("Positive"));
-    Clearit();
+    setPrinted(PDirection, QStringLiteral("Positive"));
+    host_.Clearit();
 }
-void SimulatorScreen::negdirect_Click() {
+void SimulatorParts::negdirect_Click() {
     state_->ScanDirection = -1;
     negdirect->setChecked(true);
-    setAutoSizeText(PDirection, QStringLiteral("Negative"));
-    Clearit();
+    setPrinted(PDirection, QStringLiteral("Negative"));
+    host_.Clearit();
 }
-void SimulatorScreen::modebgndon_Click() {
+void SimulatorParts::modebgndon_Click() {
     state_->BackgroundOn = 1;
     modebgndon->setChecked(true);
-    setAutoSizeText(PBackground, QStringLiteral("On"));
-    Clearit();
+    setPrinted(PBackground, QStringLiteral("On"));
+    host_.Clearit();
+    afterChoice();
 }
-void SimulatorScreen::modebgnoff_Click() {
+void SimulatorParts::modebgnoff_Click() {
     state_->BackgroundOn = 0;
     modebgnoff->setChecked(true);
-    setAutoSizeText(PBackground, QStringLiteral("Off"));
-    Clearit();
+    setPrinted(PBackground, QStringLiteral("Off"));
+    host_.Clearit();
+    afterChoice();
 }
 
-void SimulatorScreen::chooseAlgorithm(int code) {
+// Where a change of the scan rate or of the background runs at once, it does.
+void SimulatorParts::afterChoice() {
+    if (options_.runOnChange) {
+        CalculateIt();
+    }
+}
+
+void SimulatorParts::chooseAlgorithm(int code) {
     state_->Algorithm = code;
-    Clearit();
-    algorithmButtons[code]->setChecked(true);
+    host_.Clearit();
+    markAlgorithm(code);
 }
 
-void SimulatorScreen::AlgNone() {
+void SimulatorParts::AlgNone() {
     state_->Algorithm = 0;
-    Clearit();
+    host_.Clearit();
+    // The option buttons keep their choice; the menu shows no mark.
+    if (options_.methods == MethodChoice::MenuBar) {
+        markAlgorithm(0);
+    }
+}
+
+void SimulatorParts::markAlgorithm(int code) {
+    if (options_.methods == MethodChoice::Panel) {
+        algorithmButtons[code]->setChecked(true);
+        return;
+    }
+    for (int c = 1; c <= 6; ++c) {
+        algorithmItems[c]->setChecked(c == code);
+    }
+}
+
+// The numerical methods offered for catalogue entry `entry`: the command of
+// the panel hides for the first entry and shows from the third on (the second
+// leaves it); the menu is disabled for the entries without chemical reactions.
+void SimulatorParts::showMethods(int entry) {
+    if (options_.methods == MethodChoice::Panel) {
+        if (entry == 1) {
+            BtnNumeric->hide();
+        } else if (entry >= 3) {
+            BtnNumeric->show();
+        }
+        return;
+    }
+    const bool tools = entry >= 3;
+    KineticsMenu->setTitle(tools ? QStringLiteral("Numerical Tools") : QStringLiteral("No Tools."));
+    KineticsMenu->menuAction()->setEnabled(tools);
+    KineticsMenu->setEnabled(tools);
+}
+
+void SimulatorParts::applyControls() {
+    Ncyclesbar_Scroll();
+    chooseAlgorithm(1);
+    Ratebar_Scroll();
+    tempbar_Scroll();
+    posdirect_Click();
+    diameterbar_Scroll();
+    CapacitanceBar_Scroll();
+    Cellresbar_Scroll();
+    DiffCoefbar_Scroll();
 }
 
 } // namespace tarnix

@@ -17,15 +17,15 @@
 namespace tarnix {
 
 SimulatorScreen::SimulatorScreen(QWidget* parent)
-    : Screen(QStringLiteral("Tarnix"), 9480, 8340, parent),
-      state_(std::make_unique<SimulatorState>()) {
+    : Screen(QStringLiteral("Tarnix"), 9480, 8340, parent) {
     setObjectName(QStringLiteral("SimulatorScreen"));
     setBackground(PaleGrey);
     setFont(controlFont());
+    parts_ = new SimulatorParts(*this, this, workbenchOptions());
     buildPlotSide();
     buildCommands();
-    buildRegions();
-    buildErrorPanel();
+    buildPlots();
+    parts_->setRunCommand(CommCalc);
     load();
 }
 
@@ -101,33 +101,13 @@ void SimulatorScreen::highlightView(QWidget* command) {
     }
 }
 
-void SimulatorScreen::buildRegions() {
-    WinParameters = makePanel(this, QStringLiteral("WinParameters"), Qt::white, 0, 0, 5655, 5895);
-    makeTitle(WinParameters, QStringLiteral("Mechlabel"), QStringLiteral("Mechanism Menu"), 0, 0,
-              5655, 375, controlFont(12, true));
-    buildSignalPanel();
-    buildEditors();
-    buildCellPanel();
-    buildNumericPanel();
-    // Stacking inside the parameter window, bottom first.
-    for (QWidget* w :
-         {HalfWinSignal, BoxEmech, BoxHomRate, BoxConc, HalfWinCell, HalfWinNumOptions}) {
-        w->raise();
-    }
-    WinParameters->hide();
-
-    WinRxnList = makePanel(this, QStringLiteral("WinRxnList"), LightGrey, 0, 0, 5655, 5895);
-    buildReactionList();
-
+void SimulatorScreen::buildPlots() {
     ZoomVolta = new DetailedView(this);
     plots_.Plot[1] = ZoomVolta->plot();
     plots_.LablMinVolt[2] = ZoomVolta->minVolt();
     plots_.LablMaxVolt[2] = ZoomVolta->maxVolt();
     connect(ZoomVolta->printCommand(), &ClickLabel::clicked, this,
             &SimulatorScreen::PrintForm_Click);
-
-    HalfWinMech = makePanel(this, QStringLiteral("HalfWinMech"), LightGrey, 120, 480, 5415, 2535);
-    buildDiagram();
 
     plots_.Generator = new DrawingPanel(this);
     plots_.Generator->setObjectName(QStringLiteral("Generator"));
@@ -141,27 +121,10 @@ void SimulatorScreen::buildRegions() {
                 [this, i](double x, double y) { Plot_MouseMove(i, x, y); });
     }
 
-    buildPrintPanel();
-    WinPrintParameters->hide();
-}
-
-void SimulatorScreen::buildErrorPanel() {
-    errorbox = makePanel(this, QStringLiteral("errorbox"), LightGrey, 5700, 5070, 3735, 1335);
-    makeTitle(errorbox, QStringLiteral("Label15"), QStringLiteral("Please Modify Parameter"), 0,
-              -15, 3735, 375, controlFont(13.5));
-    errorlabel =
-        makeLabel(errorbox, QStringLiteral("errorlabel"), QStringLiteral("Error Text Goes Here..."),
-                  60, 375, 2895, 855, controlFont(9.75), Navy);
-    errorlabel->setWordWrap(true);
-    auto* ok = makeCommand(errorbox, QStringLiteral("Errorboxcommand"), QStringLiteral("OK"), 3120,
-                           840, 495, 375, controlFont(9.75, true), true);
-    connect(ok, &ClickLabel::clicked, this, &SimulatorScreen::errorboxcommand_Click);
-    errorbox->hide();
-
     // Stacking at window level, bottom first.
-    for (QWidget* w : {WinParameters, WinRxnList, static_cast<QWidget*>(ZoomVolta), HalfWinMech,
-                       static_cast<QWidget*>(plots_.Generator),
-                       static_cast<QWidget*>(plots_.Plot[0]), errorbox}) {
+    for (QWidget* w : {parts_->WinParameters, parts_->WinRxnList, static_cast<QWidget*>(ZoomVolta),
+                       parts_->HalfWinMech, static_cast<QWidget*>(plots_.Generator),
+                       static_cast<QWidget*>(plots_.Plot[0]), parts_->errorbox}) {
         w->raise();
     }
 }
@@ -169,32 +132,24 @@ void SimulatorScreen::buildErrorPanel() {
 void SimulatorScreen::load() {
     setFixedHeight(px(7200));
     // Design values of the parameter controls, through their update rules.
-    Ncyclesbar_Scroll();
-    chooseAlgorithm(1);
-    Ratebar_Scroll();
-    tempbar_Scroll();
-    posdirect_Click();
-    diameterbar_Scroll();
-    CapacitanceBar_Scroll();
-    Cellresbar_Scroll();
-    DiffCoefbar_Scroll();
-    modebgnoff_Click();
-    state_->ZoomOn = 0;
-    selectMechanism(1);
+    parts_->applyControls();
+    parts_->modebgnoff_Click();
+    state().ZoomOn = 0;
+    parts_->selectMechanism(1);
     IconRxnList_Click();
 }
 
 void SimulatorScreen::IconRxnList_Click() {
-    WinRxnList->show();
-    WinParameters->hide();
-    HalfWinMech->hide();
+    parts_->WinRxnList->show();
+    parts_->WinParameters->hide();
+    parts_->HalfWinMech->hide();
     highlightView(IconRxnList);
 }
 
 void SimulatorScreen::IconParameters_Click() {
-    WinRxnList->hide();
-    WinParameters->show();
-    HalfWinProcTop();
+    parts_->WinRxnList->hide();
+    parts_->WinParameters->show();
+    parts_->HalfWinProcTop();
     highlightView(IconParameters);
 }
 
@@ -202,33 +157,8 @@ void SimulatorScreen::IconText_Click() {
     openScreen(this, Destination::MainMenu);
 }
 
-void SimulatorScreen::CommSigOpt_Click(int) {
-    HalfWinMech->show();
-    HalfWinSignal->show();
-    HalfWinCell->hide();
-    HalfWinNumOptions->hide();
-}
-
-void SimulatorScreen::CommCellOpt_Click() {
-    HalfWinMech->show();
-    HalfWinSignal->hide();
-    HalfWinCell->show();
-    HalfWinNumOptions->hide();
-}
-
-void SimulatorScreen::BtnNumeric_Click() {
-    HalfWinSignal->hide();
-    HalfWinCell->hide();
-    HalfWinNumOptions->show();
-}
-
-void SimulatorScreen::HalfWinProcTop() {
-    HalfWinMech->show();
-    placeAt(HalfWinMech, 120, 480);
-}
-
 void SimulatorScreen::Clearit() {
-    state_->RunDone = false;
+    state().RunDone = false;
     ZoomDirections->hide();
     plots_.Generator->clear();
     for (int i = 0; i < 3; ++i) {
@@ -245,125 +175,41 @@ void SimulatorScreen::Clearit() {
     plots_.Plot[0]->unsetCursor();
 }
 
-void SimulatorScreen::Invisible() {
-    for (int i = 0; i < 5; ++i) {
-        for (QWidget* w : {static_cast<QWidget*>(Species[i]), static_cast<QWidget*>(MconcID[i]),
-                           static_cast<QWidget*>(Mconclabl[i]), static_cast<QWidget*>(MdiffID[i]),
-                           static_cast<QWidget*>(Mdifflabl[i])}) {
-            w->hide();
-        }
-    }
-    for (int i = 0; i < 4; ++i) {
-        HomKinRxn[i]->hide();
-        MhomID[i]->hide();
-        Mhomlabl[i]->hide();
-    }
-    for (int i = 0; i < 3; ++i) {
-        Emech[i]->hide();
-        MhetID[i]->hide();
-        Mhetlabl[i]->hide();
-        MPotID[i]->hide();
-        Mpotlabl[i]->hide();
-    }
-}
-
-void SimulatorScreen::MechSelectReset() {
-    for (int m = 1; m <= 6; ++m) {
-        iconmech[m][0]->show();
-        iconmech[m][1]->hide();
-    }
-    state_->ZoomOn = 0;
-    state_->RunDone = false;
+void SimulatorScreen::mechanismSelected() {
+    state().ZoomOn = 0;
+    state().RunDone = false;
     plots_.Plot[0]->show();
-    HalfWinSignal->show();
-    WinRxnList->hide();
-    WinParameters->show();
-    HalfWinProcTop();
+    parts_->HalfWinSignal->show();
+    IconParameters_Click();
     plots_.Generator->show();
-    BoxHomRate->hide();
-    BoxConc->hide();
-    BoxEmech->hide();
-    highlightView(IconParameters);
-    Clearit();
+    parts_->BoxHomRate->hide();
+    parts_->BoxConc->hide();
+    parts_->BoxEmech->hide();
 }
 
-void SimulatorScreen::errorboxprocedure() {
-    errorbox->show();
-    CommCalc->hide();
-    errorbox->repaint();
-    state_->RunDone = false;
+void SimulatorScreen::showParameterWindow() {
+    IconParameters_Click();
 }
 
-void SimulatorScreen::errorboxcommand_Click() {
-    errorbox->hide();
-    errorlabel->setText(QString());
-    CommCalc->show();
-}
-
-void SimulatorScreen::CommCalc_Click() {
-    // The whole run happens here; the wait cursor shows it and is taken back on every way out.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const RunOutcome outcome = CalculateIt(*state_);
-    showRunOutcome(outcome);
-    QApplication::restoreOverrideCursor();
-}
-
-void SimulatorScreen::showRunOutcome(const RunOutcome& outcome) {
-    if (!outcome.finished()) {
-        errorlabel->setText(QString::fromUtf8(outcome.message.data(),
-                                              static_cast<qsizetype>(outcome.message.size())));
-        IconParameters_Click();
-        switch (outcome.panel) {
-        case ParameterPanel::Signal:
-            HalfWinSignal->show();
-            HalfWinCell->hide();
-            break;
-        case ParameterPanel::Cell:
-            HalfWinCell->show();
-            HalfWinSignal->hide();
-            break;
-        case ParameterPanel::SpeciesOnly:
-            HalfWinSignal->hide();
-            HalfWinCell->hide();
-            break;
-        }
-        HalfWinNumOptions->hide();
-        if (outcome.panel == ParameterPanel::SpeciesOnly) {
-            BoxHomRate->hide();
-            BoxEmech->hide();
-        } else {
-            BoxConc->hide();
-            BoxHomRate->hide();
-            BoxEmech->hide();
-        }
-        if (outcome.rerunInitialPotential) {
-            Einitbar_Change();
-        }
-        if (outcome.speciesEditor > 0) {
-            Species_Click(outcome.speciesEditor - 1);
-        }
-        errorboxprocedure();
-        return;
-    }
-    state_->RunDone = true;
+void SimulatorScreen::drawRun() {
     ZoomDirections->show();
     setHandCursor(plots_.Plot[0]);
-    Scaling(*state_, plots_);
-    Graphing(*state_, plots_);
+    Scaling(state(), plots_, parts_->options().axis);
+    Graphing(state(), plots_);
 }
 
 // Opens the detailed view from the voltammogram (index 0) or closes it from
 // the large one (index 1); nothing happens without a finished run on screen.
 void SimulatorScreen::Plot_Click(int index) {
-    SimulatorState& s = *state_;
+    SimulatorState& s = state();
     if (!s.RunDone) {
         return;
     }
     if (index == 0) {
         s.ZoomOn = 1;
         for (QWidget* w :
-             {WinParameters, HalfWinMech, WinRxnList, static_cast<QWidget*>(plots_.Generator),
-              static_cast<QWidget*>(CommCalc)}) {
+             {parts_->WinParameters, parts_->HalfWinMech, parts_->WinRxnList,
+              static_cast<QWidget*>(plots_.Generator), static_cast<QWidget*>(CommCalc)}) {
             w->hide();
         }
         ZoomVolta->show();
@@ -377,9 +223,9 @@ void SimulatorScreen::Plot_Click(int index) {
         ZoomVolta->hideReadings();
         s.ZoomOn = 0;
         ZoomVolta->hide();
-        WinParameters->show();
-        HalfWinProcTop();
-        WinRxnList->hide();
+        parts_->WinParameters->show();
+        parts_->HalfWinProcTop();
+        parts_->WinRxnList->hide();
         plots_.Generator->show();
         CommCalc->show();
     }
@@ -401,27 +247,29 @@ void SimulatorScreen::PrintForm_Click() {
     bool printed = false;
     withPrintLayout([&] { printed = printWindow(this); });
     if (!printed) {
-        errorlabel->setText(
+        parts_->errorlabel->setText(
             QStringLiteral("Your printer is offline or is not connected, please try again."));
-        const bool runDone = state_->RunDone;
-        errorboxprocedure();
-        state_->RunDone = runDone;
+        const bool runDone = state().RunDone;
+        parts_->errorboxprocedure();
+        state().RunDone = runDone;
     }
 }
 
 // The parameter summary shows, the mechanism diagram moves below the detailed
 // view into the summary's blank middle, and the window grows to hold them.
 void SimulatorScreen::withPrintLayout(const std::function<void()>& output) {
-    WinPrintParameters->show();
-    WinPrintParameters->raise();
-    placeAt(HalfWinMech, 1800, 6600);
-    HalfWinMech->show();
-    HalfWinMech->raise();
+    QWidget* summary = parts_->WinPrintParameters;
+    QWidget* diagram = parts_->HalfWinMech;
+    summary->show();
+    summary->raise();
+    placeAt(diagram, 1800, 6600);
+    diagram->show();
+    diagram->raise();
     setFixedHeight(px(10125));
     output();
-    HalfWinMech->hide();
+    diagram->hide();
     setFixedHeight(px(7200));
-    WinPrintParameters->hide();
+    summary->hide();
 }
 
 } // namespace tarnix

@@ -94,7 +94,7 @@ const Expected MenuDestinations[] = {
     {"BtnCyclicVolt", "Tarnix - Cyclic Voltammogram Tutorial", 9480, 6795},
     {"BtnDiffusion", "Tarnix - At the surface", 9480, 6720},
     {"BtnRevandIrrev", "Tarnix - Concentration profile tutorial.", 9480, 6795},
-    {"BtnSimParameters", "Tarnix", 9480, 6525},
+    {"BtnSimParameters", "Tarnix", 9480, 7200},
 };
 
 } // namespace

@@ -12,12 +12,15 @@
 #include "shell/ScrollBar.h"
 #include "shell/TitleScreen.h"
 #include "tutorials/AppliedVoltageTutorial.h"
+#include "tutorials/ParametersTutorial.h"
 #include "tutorials/VoltammogramTutorial.h"
 #include "workbench/SimulatorScreen.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -88,6 +91,44 @@ QWidget* voltammogram(int page, const std::function<void(VoltammogramTutorial&)>
         then(*t);
     }
     return t;
+}
+
+// The parameters tutorial at a page, reached with its Forward button, with
+// the scan-rate bar at `rate` (0: as it opens).
+QWidget* parameters(int page, int rate = 0) {
+    auto* t = new ParametersTutorial;
+    shown(t);
+    if (rate > 0) {
+        t->findChild<ScrollBar*>(QStringLiteral("ratebar"))->setValue(rate);
+    }
+    for (int p = 1; p < page; ++p) {
+        t->BtnForward1_Click();
+    }
+    QApplication::processEvents();
+    return t;
+}
+
+// The tutorial on page 2 with its "Numerical Tools" menu open, drawn over the
+// window where the menu drops down.
+QWidget* parametersMenu() {
+    auto* t = new ParametersTutorial;
+    shown(t);
+    t->BtnForward1_Click();
+    QMenu* menu = t->simulator().KineticsMenu;
+    QMenuBar* bar = t->simulator().menuBar;
+    const QRect title = bar->actionGeometry(menu->menuAction());
+    menu->popup(bar->mapToGlobal(title.bottomLeft()));
+    QApplication::processEvents();
+    QPixmap shot = t->grab();
+    QPainter painter(&shot);
+    painter.drawPixmap(bar->mapTo(t, title.bottomLeft()), menu->grab());
+    painter.end();
+    menu->hide();
+    t->close();
+    auto* picture = new QLabel;
+    picture->setPixmap(shot);
+    picture->setFixedSize(shot.size());
+    return shown(picture);
 }
 
 const std::vector<Shot>& shots() {
@@ -209,7 +250,12 @@ const std::vector<Shot>& shots() {
                  s.CommCalc_Click();
              });
          }},
-        {"parameters-tutorial", [] { return placeholder(Destination::SimParameters); }},
+        {"parameters-1", [] { return parameters(1); }},
+        {"parameters-1-fast", [] { return parameters(1, 10000); }},
+        {"parameters-2", [] { return parameters(2); }},
+        {"parameters-3", [] { return parameters(3); }},
+        {"parameters-3-fast", [] { return parameters(3, 10000); }},
+        {"parameters-menu", [] { return parametersMenu(); }},
         {"applied-voltage-1", [] { return appliedVoltage(1); }},
         {"applied-voltage-2", [] { return appliedVoltage(2); }},
         {"applied-voltage-3", [] { return appliedVoltage(3); }},

@@ -1,0 +1,282 @@
+// The simulator's parts: the regions that hold the panels, the error panel,
+// the clearing helpers and the run.
+
+#include "workbench/SimulatorParts.h"
+
+#include "shell/Clickable.h"
+#include "shell/Controls.h"
+#include "shell/Layout.h"
+#include "shell/NavStrip.h"
+
+#include <QApplication>
+#include <QLabel>
+
+namespace tarnix {
+
+namespace {
+
+const std::vector<IconEntry>& simulatorIcons() {
+    static const std::vector<IconEntry> icons = {
+        {"iconmech1", {1080, 840}, {1080, 840}},   {"iconmech2", {2520, 840}, {2520, 840}},
+        {"iconmech3", {1305, 2160}, {1305, 2160}}, {"iconmech4", {2790, 2145}, {2790, 2160}},
+        {"iconmech5", {840, 3720}, {840, 3720}},   {"iconmech6", {2760, 3720}, {2775, 3720}},
+    };
+    return icons;
+}
+
+// The square scheme joins the middle row; the simulator's fifth and sixth
+// icons move to the sixth and seventh place.
+const std::vector<IconEntry>& tutorialIcons() {
+    static const std::vector<IconEntry> icons = {
+        {"iconmech1", {1080, 840}, {1080, 840}},    {"iconmech2", {2520, 840}, {2520, 840}},
+        {"iconmech3", {480, 2160}, {480, 2160}},    {"iconmech4", {2040, 2160}, {2040, 2160}},
+        {"squareicon", {3600, 2160}, {3600, 2160}}, {"iconmech5", {840, 3720}, {840, 3720}},
+        {"iconmech6", {2760, 3720}, {2760, 3720}},
+    };
+    return icons;
+}
+
+} // namespace
+
+const SimulatorOptions& workbenchOptions() {
+    static const SimulatorOptions options{
+        simulatorCatalogue,
+        simulatorLayouts,
+        simulatorIcons,
+        RunVariant::Simulator,
+        CurrentAxisFrom::Peaks,
+        {false, {"Label4", {3360, 840}}, {3360, 1080}, {3600, 1320}, {"Frame1", {1680, 1335}}},
+        MethodChoice::Panel,
+        true,
+        false,
+        {0, 0},
+        {0, 0},
+        true,
+        {5700, 5070},
+        60,
+    };
+    return options;
+}
+
+const SimulatorOptions& tutorialOptions() {
+    static const SimulatorOptions options{
+        tutorialCatalogue,
+        tutorialLayouts,
+        tutorialIcons,
+        RunVariant::Tutorial,
+        CurrentAxisFrom::Extremes,
+        {true,
+         {"RateCaption", {7560, 5295}},
+         {7545, 5520},
+         {7830, 5775},
+         {"OptionsBackgd", {5925, 5220}}},
+        MethodChoice::MenuBar,
+        false,
+        true,
+        {7335, -4830},
+        {6405, -3420},
+        false,
+        {465, 3570},
+        45,
+    };
+    return options;
+}
+
+SimulatorParts::SimulatorParts(SimulatorHost& host, QWidget* window,
+                               const SimulatorOptions& options)
+    : QObject(window), host_(host), options_(options), state_(std::make_unique<SimulatorState>()) {
+    buildRegions(window);
+    buildErrorPanel(window);
+}
+
+SimulatorParts::~SimulatorParts() = default;
+
+void SimulatorParts::buildRegions(QWidget* window) {
+    WinParameters =
+        makePanel(window, QStringLiteral("WinParameters"), Qt::white, options_.parameterWindow.left,
+                  options_.parameterWindow.top, 5655, 5895);
+    makeTitle(WinParameters, QStringLiteral("Mechlabel"), QStringLiteral("Mechanism Menu"), 0, 0,
+              5655, 375, controlFont(12, true));
+    buildSignalPanel();
+    buildEditors();
+    buildCellPanel();
+    if (options_.methods == MethodChoice::Panel) {
+        buildNumericPanel();
+    } else {
+        buildNumericMenu(window);
+    }
+    // Stacking inside the parameter window, bottom first.
+    for (QWidget* w :
+         {HalfWinSignal, BoxEmech, BoxHomRate, BoxConc, HalfWinCell, HalfWinNumOptions}) {
+        if (w != nullptr) {
+            w->raise();
+        }
+    }
+    WinParameters->hide();
+
+    WinRxnList = makePanel(window, QStringLiteral("WinRxnList"), LightGrey,
+                           options_.reactionList.left, options_.reactionList.top, 5655, 5895);
+    buildReactionList();
+    if (options_.rateControls.onWindow) {
+        buildRateControls(window);
+    }
+    WinRxnList->hide();
+
+    HalfWinMech = makePanel(options_.diagramOnWindow ? window : WinParameters,
+                            QStringLiteral("HalfWinMech"), LightGrey, 120, 480, 5415, 2535);
+    buildDiagram();
+
+    if (options_.printedSummary) {
+        buildPrintPanel(window);
+        WinPrintParameters->hide();
+    }
+}
+
+void SimulatorParts::buildErrorPanel(QWidget* window) {
+    const At at = options_.errorPanel;
+    errorbox =
+        makePanel(window, QStringLiteral("errorbox"), LightGrey, at.left, at.top, 3735, 1335);
+    makeTitle(errorbox, QStringLiteral("Label15"), QStringLiteral("Please Modify Parameter"), 0,
+              -15, 3735, 375, controlFont(13.5));
+    errorlabel =
+        makeLabel(errorbox, QStringLiteral("errorlabel"), QStringLiteral("Error Text Goes Here..."),
+                  options_.errorLabelLeft, 375, 2895, 855, controlFont(9.75), Navy);
+    errorlabel->setWordWrap(true);
+    auto* ok = makeCommand(errorbox, QStringLiteral("Errorboxcommand"), QStringLiteral("OK"), 3120,
+                           840, 495, 375, controlFont(9.75, true), true);
+    connect(ok, &ClickLabel::clicked, this, &SimulatorParts::errorboxcommand_Click);
+    errorbox->hide();
+}
+
+void SimulatorParts::CommSigOpt_Click(int) {
+    HalfWinMech->show();
+    HalfWinSignal->show();
+    HalfWinCell->hide();
+    if (HalfWinNumOptions != nullptr) {
+        HalfWinNumOptions->hide();
+    }
+}
+
+void SimulatorParts::CommCellOpt_Click() {
+    HalfWinMech->show();
+    HalfWinSignal->hide();
+    HalfWinCell->show();
+    if (HalfWinNumOptions != nullptr) {
+        HalfWinNumOptions->hide();
+    }
+}
+
+void SimulatorParts::BtnNumeric_Click() {
+    HalfWinSignal->hide();
+    HalfWinCell->hide();
+    HalfWinNumOptions->show();
+}
+
+void SimulatorParts::HalfWinProcTop() {
+    HalfWinMech->show();
+    placeAt(HalfWinMech, 120, 480);
+}
+
+void SimulatorParts::Invisible() {
+    for (int i = 0; i < 5; ++i) {
+        for (QWidget* w : {static_cast<QWidget*>(Species[i]), static_cast<QWidget*>(MconcID[i]),
+                           static_cast<QWidget*>(Mconclabl[i]), static_cast<QWidget*>(MdiffID[i]),
+                           static_cast<QWidget*>(Mdifflabl[i])}) {
+            w->hide();
+        }
+    }
+    for (int i = 0; i < 4; ++i) {
+        HomKinRxn[i]->hide();
+        MhomID[i]->hide();
+        Mhomlabl[i]->hide();
+    }
+    for (int i = 0; i < 3; ++i) {
+        Emech[i]->hide();
+        MhetID[i]->hide();
+        Mhetlabl[i]->hide();
+        MPotID[i]->hide();
+        Mpotlabl[i]->hide();
+    }
+}
+
+void SimulatorParts::MechSelectReset() {
+    for (auto& icon : iconmech) {
+        icon[0]->show();
+        icon[1]->hide();
+    }
+    host_.mechanismSelected();
+    host_.Clearit();
+}
+
+void SimulatorParts::errorboxprocedure() {
+    errorbox->show();
+    if (runCommand_ != nullptr) {
+        runCommand_->hide();
+    }
+    errorbox->repaint();
+    state_->RunDone = false;
+}
+
+void SimulatorParts::errorboxcommand_Click() {
+    errorbox->hide();
+    errorlabel->setText(QString());
+    if (runCommand_ != nullptr) {
+        runCommand_->show();
+    }
+}
+
+void SimulatorParts::CalculateIt() {
+    // The whole run happens here; the wait cursor shows it and is taken back on every way out.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const RunOutcome outcome = tarnix::CalculateIt(*state_, options_.run);
+    if (outcome.finished()) {
+        state_->RunDone = true;
+        host_.drawRun();
+    } else {
+        showRefusal(outcome);
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+// The message goes into the error panel, and the panel that holds the
+// offending value comes up (on a screen that never shows its parameter
+// window, the panels change inside it unseen).
+void SimulatorParts::showRefusal(const RunOutcome& outcome) {
+    errorlabel->setText(
+        QString::fromUtf8(outcome.message.data(), static_cast<qsizetype>(outcome.message.size())));
+    host_.showParameterWindow();
+    switch (outcome.panel) {
+    case ParameterPanel::Signal:
+        HalfWinSignal->show();
+        HalfWinCell->hide();
+        break;
+    case ParameterPanel::Cell:
+        HalfWinCell->show();
+        HalfWinSignal->hide();
+        break;
+    case ParameterPanel::SpeciesOnly:
+        HalfWinSignal->hide();
+        HalfWinCell->hide();
+        break;
+    }
+    if (HalfWinNumOptions != nullptr) {
+        HalfWinNumOptions->hide();
+    }
+    if (outcome.panel == ParameterPanel::SpeciesOnly) {
+        BoxHomRate->hide();
+        BoxEmech->hide();
+    } else {
+        BoxConc->hide();
+        BoxHomRate->hide();
+        BoxEmech->hide();
+    }
+    if (outcome.rerunInitialPotential) {
+        Einitbar_Change();
+    }
+    if (outcome.speciesEditor > 0) {
+        Species_Click(outcome.speciesEditor - 1);
+    }
+    errorboxprocedure();
+}
+
+} // namespace tarnix

@@ -1,0 +1,322 @@
+#pragma once
+// The simulator's parts that a screen assembles around its own plots and
+// commands: one SimulatorState, the parameter controls with their rules
+// (signal, cell and numerical-method choices, and the printed summary where
+// the screen prints), the mechanism catalogue with the reaction list, the
+// diagram and the editors, the error panel, the clearing helpers and the run.
+// What differs between the screens that host them is data in
+// SimulatorOptions; what only the screen can do (empty its plots, draw a
+// finished run, bring the parameter window to view) it does through
+// SimulatorHost.
+
+#include "core/Catalogue.h"
+#include "core/RunDriver.h"
+#include "core/SimulatorState.h"
+#include "display/Voltammogram.h"
+#include "workbench/DiagramLayout.h"
+
+#include <QObject>
+#include <QPixmap>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QRadioButton;
+class QWidget;
+
+namespace tarnix {
+
+class ClickLabel;
+class ClickPicture;
+class ScrollBar;
+struct BarRule;
+
+// One icon of the reaction list: its picture pair (resource stem, "_0" and
+// "_1" appended) and the places of the unselected and the selected picture.
+struct IconEntry {
+    const char* picture;
+    At unselected;
+    At selected;
+};
+
+// Where a control stands and what it is called; the scan-rate bar and the
+// background choice stand either in the signal panel or on the window.
+struct NamedPlace {
+    const char* name;
+    At at;
+};
+
+struct RateControlsPlace {
+    bool onWindow;         // on the host's window, else in the signal panel
+    NamedPlace caption;    // "Scan Rate, V/sec"
+    At bar;                // `ratebar`
+    At value;              // `ratelabl`
+    NamedPlace background; // the "Background" frame
+};
+
+enum class MethodChoice {
+    Panel,   // "Numerical Options" panel of option buttons, opened from the signal panel
+    MenuBar, // "Numerical Tools" menu of checkable items on the window's menu bar
+};
+
+struct SimulatorOptions {
+    const std::vector<MechanismEntry>& (*catalogue)();
+    const std::vector<DiagramLayout>& (*layouts)();
+    const std::vector<IconEntry>& (*icons)();
+    RunVariant run;
+    CurrentAxisFrom axis;
+    RateControlsPlace rateControls;
+    MethodChoice methods;
+    bool printedSummary;  // the printed parameter summary mirrors the bars
+    bool runOnChange;     // a scan-rate change and a background choice run at once
+    At parameterWindow;   // `WinParameters`
+    At reactionList;      // `WinRxnList`
+    bool diagramOnWindow; // `HalfWinMech` on the window (movable for printing), else in
+                          // WinParameters
+    At errorPanel;        // `errorbox`
+    int errorLabelLeft;   // `errorlabel` inside it
+};
+
+// The simulator screen: six mechanisms, "Run Experiment", peaks scale the plot.
+const SimulatorOptions& workbenchOptions();
+// The parameters tutorial: seven entries, runs at each change, the current's
+// extremes scale the plot, "Numerical Tools" menu, hidden parameter panels.
+const SimulatorOptions& tutorialOptions();
+
+// What the screen that hosts the parts does for them.
+class SimulatorHost {
+public:
+    // Empties the screen's plots and marks the results stale.
+    virtual void Clearit() = 0;
+    // The screen's own steps when a mechanism is selected, before Clearit.
+    virtual void mechanismSelected() {}
+    // A refused run brings the parameter window to view, where the screen has one.
+    virtual void showParameterWindow() {}
+    // Draws the finished run held in the state.
+    virtual void drawRun() = 0;
+
+protected:
+    ~SimulatorHost() = default;
+};
+
+class SimulatorParts : public QObject {
+    Q_OBJECT
+public:
+    // Builds every part on `window` (the host's client area) with the
+    // controls' design values; nothing is applied until the host loads.
+    SimulatorParts(SimulatorHost& host, QWidget* window, const SimulatorOptions& options);
+    ~SimulatorParts() override;
+
+    SimulatorState& state() { return *state_; }
+    const SimulatorOptions& options() const { return options_; }
+
+    // The run: checks, set-up and sweep; a refusal fills the error panel and
+    // opens the panel that holds the value, a finished run is drawn by the host.
+    void CalculateIt();
+    void errorboxprocedure();
+    void errorboxcommand_Click();
+    // A command hidden while the error panel shows ("Run Experiment").
+    void setRunCommand(QWidget* command) { runCommand_ = command; }
+
+    // Clearing and panel helpers.
+    void Invisible();
+    void HalfWinProcTop();
+    void MechSelectReset();
+    void CommSigOpt_Click(int index);
+    void CommCellOpt_Click();
+    void BtnNumeric_Click();
+
+    // Mechanism catalogue.
+    void selectMechanism(int entry); // IconMech1_click, IconMech2_click, ...
+    void UnhighlightMech();
+
+    // Editors.
+    void Species_Click(int index);
+    void Emech_Click(int index);
+    void Homkinrxn_Click(int index);
+
+    // The present positions of the bars and choices through their rules:
+    // cycles, finite difference, scan rate, temperature, positive direction,
+    // diameter, capacitance, resistance, simulator diffusion coefficient.
+    void applyControls();
+    void chooseAlgorithm(int code); // AlgFD_Click (1) to AlgCN_Click (6)
+    void AlgNone();
+    void posdirect_Click();
+    void negdirect_Click();
+    void modebgndon_Click();
+    void modebgnoff_Click();
+
+    // Window-level parts the host stacks, moves or shows.
+    QWidget* WinParameters = nullptr;
+    QWidget* WinRxnList = nullptr;
+    QWidget* HalfWinMech = nullptr;
+    QWidget* HalfWinSignal = nullptr;
+    QWidget* HalfWinCell = nullptr;
+    QWidget* HalfWinNumOptions = nullptr; // Panel choice only
+    QWidget* BoxConc = nullptr;
+    QWidget* BoxEmech = nullptr;
+    QWidget* BoxHomRate = nullptr;
+    QWidget* errorbox = nullptr;
+    QLabel* errorlabel = nullptr;
+    QWidget* WinPrintParameters = nullptr; // printed summary only
+    QMenuBar* menuBar = nullptr;           // MenuBar choice only
+    QMenu* KineticsMenu = nullptr;
+    QWidget* OptionsBackgd = nullptr; // the "Background" frame
+    // The scan-rate bar with its caption and value label.
+    std::array<QWidget*, 3> scanRateControls() const;
+
+private:
+    void buildRegions(QWidget* window);
+    void buildErrorPanel(QWidget* window);
+    void buildSignalPanel();
+    void buildRateControls(QWidget* parent);
+    void buildCellPanel();
+    void buildNumericPanel();
+    void buildNumericMenu(QWidget* window);
+    void buildPrintPanel(QWidget* window);
+    void buildReactionList();
+    void buildDiagram();
+    void buildEditors();
+    void showMethods(int entry);
+    void markAlgorithm(int code);
+    void showRefusal(const RunOutcome& outcome);
+    void afterChoice();
+
+    // Parameter controls.
+    void connectBar(ScrollBar* bar, void (SimulatorParts::*scroll)(),
+                    void (SimulatorParts::*change)());
+    void applyBar(ScrollBar* bar, const BarRule& rule, double& variable, QLabel* value,
+                  QLabel* printed, QWidget* unit);
+    void setPrinted(QLabel* label, const QString& text);
+    void Einitbar_Scroll();
+    void Einitbar_Change();
+    void Eposlimbar_Scroll();
+    void Eposlimbar_Change();
+    void Eneglimbar_Scroll();
+    void Eneglimbar_Change();
+    void Ncyclesbar_Scroll();
+    void Ncyclesbar_Change();
+    void Ratebar_Scroll();
+    void Ratebar_Change();
+    void tempbar_Scroll();
+    void tempbar_Change();
+    void diameterbar_Scroll();
+    void diameterbar_Change();
+    void CapacitanceBar_Scroll();
+    void CapacitanceBar_Change();
+    void Cellresbar_Scroll();
+    void Cellresbar_Change();
+    void DiffCoefbar_Scroll();
+    void DiffCoefbar_Change();
+
+    // Editor bars.
+    void concbar_Scroll();
+    void concbar_Change();
+    void diffbar_Scroll();
+    void diffbar_Change();
+    void Potentialbar_Scroll();
+    void Potentialbar_Change();
+    void Heterobar_Scroll();
+    void Heterobar_Change();
+    void homratebar_Scroll();
+    void homratebar_Change();
+    void editorScroll(const ScrollBar* bar, const BarRule& rule, ItemArray& values, float selection,
+                      QLabel* boxLabel);
+    void editorChange(QLabel* boxLabel, QLabel* diagramLabel);
+    void closeEditor(QWidget* box);
+    void openEditor(QWidget* box);
+    const MechanismEntry* currentEntry() const;
+    // Picture of the tile of species index + 1 of the current mechanism.
+    QPixmap speciesTile(int index, bool highlighted) const;
+    void placeValue(QLabel* caption, QLabel* value, int left, int top, double number);
+
+    SimulatorHost& host_;
+    const SimulatorOptions& options_;
+    std::unique_ptr<SimulatorState> state_;
+    QWidget* runCommand_ = nullptr;
+
+    ClickLabel* BtnNumeric = nullptr;
+
+    // Signal and cell panels.
+    ScrollBar* Einitbar = nullptr;
+    ScrollBar* Eposlimbar = nullptr;
+    ScrollBar* Eneglimbar = nullptr;
+    ScrollBar* Ncyclesbar = nullptr;
+    ScrollBar* ratebar = nullptr;
+    ScrollBar* tempbar = nullptr;
+    ScrollBar* diameterbar = nullptr;
+    ScrollBar* CapacitanceBar = nullptr;
+    ScrollBar* Cellresbar = nullptr;
+    ScrollBar* DiffCoefbar = nullptr;
+    QLabel* RateCaption = nullptr;
+    QLabel* Einitlabl = nullptr;
+    QLabel* poslimlabl = nullptr;
+    QLabel* neglimlabl = nullptr;
+    QLabel* Ncycleslabl = nullptr;
+    QLabel* ratelabl = nullptr;
+    QLabel* Templabl = nullptr;
+    QLabel* diameterlabl = nullptr;
+    QLabel* Cdlabl = nullptr;
+    QLabel* Rslabl = nullptr;
+    QLabel* Dxlabl = nullptr;
+    QRadioButton* posdirect = nullptr;
+    QRadioButton* negdirect = nullptr;
+    QRadioButton* modebgndon = nullptr;
+    QRadioButton* modebgnoff = nullptr;
+    std::array<QRadioButton*, 7> algorithmButtons{}; // Panel choice, by code 1 to 6
+    std::array<QAction*, 7> algorithmItems{};        // MenuBar choice, by code 1 to 6
+
+    // Printed parameter panel.
+    QLabel* Pinitial = nullptr;
+    QLabel* Ppos = nullptr;
+    QLabel* PNeg = nullptr;
+    QLabel* Pcycles = nullptr;
+    QLabel* PRate = nullptr;
+    QLabel* PDirection = nullptr;
+    QLabel* PBackground = nullptr;
+    QLabel* Ptemp = nullptr;
+    QLabel* PDiameter = nullptr;
+    QLabel* PResistance = nullptr;
+    QLabel* PCapacitance = nullptr;
+    QLabel* PDiffusion = nullptr;
+    QLabel* Punitinitial = nullptr;
+    QLabel* PunitPlim = nullptr;
+    QLabel* PunitNlim = nullptr;
+    QLabel* Punitrate = nullptr;
+    QLabel* PunitTemp = nullptr;
+    QLabel* PUnitDiameter = nullptr;
+    QLabel* PUnitResistance = nullptr;
+    QLabel* PUnitCap = nullptr;
+    QLabel* PUnitCap2 = nullptr;
+
+    // Reaction list and diagram.
+    std::vector<std::array<ClickPicture*, 2>> iconmech; // [entry - 1][form]
+    std::array<ClickPicture*, 5> Species{};
+    std::array<ClickPicture*, 3> Emech{};
+    std::array<ClickPicture*, 4> HomKinRxn{};
+    std::array<QLabel*, 5> MconcID{}, Mconclabl{}, MdiffID{}, Mdifflabl{};
+    std::array<QLabel*, 3> MhetID{}, Mhetlabl{}, MPotID{}, Mpotlabl{};
+    std::array<QLabel*, 4> MhomID{}, Mhomlabl{};
+
+    // Editors.
+    ScrollBar* concbar = nullptr;
+    ScrollBar* diffbar = nullptr;
+    ScrollBar* Potentialbar = nullptr;
+    ScrollBar* Heterobar = nullptr;
+    ScrollBar* homratebar = nullptr;
+    QLabel* speciesconclabl = nullptr;
+    QLabel* conclabl = nullptr;
+    QLabel* difflabl = nullptr;
+    QLabel* Rxnlabl = nullptr;
+    QLabel* Potentiallabl = nullptr;
+    QLabel* Heterolabl = nullptr;
+    QLabel* HomRxnlabl = nullptr;
+    QLabel* homratelabl = nullptr;
+};
+
+} // namespace tarnix
