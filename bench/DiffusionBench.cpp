@@ -1,9 +1,8 @@
 // One calculation of the diffusion demonstration and the redraw of both plots,
 // at 2 ms and 2000 molecules (the most dots), on the tutorial's page 2 shown
-// offscreen.
+// offscreen. Part of screen_bench, whose main sets up the application.
 
 #include "shell/DataFiles.h"
-#include "shell/Fonts.h"
 #include "shell/ScrollBar.h"
 #include "tutorials/DiffusionTutorial.h"
 
@@ -14,7 +13,7 @@
 
 namespace {
 
-void CalculateAndRedraw(benchmark::State& state) {
+void DiffusionCalculateAndRedraw(benchmark::State& state) {
     // No movie beside the bench: only the demonstration runs.
     const QTemporaryDir empty;
     tarnix::setDataDirectory(empty.path());
@@ -29,18 +28,6 @@ void CalculateAndRedraw(benchmark::State& state) {
         QApplication::processEvents(); // the repaint of both plots
     }
 }
-BENCHMARK(CalculateAndRedraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(DiffusionCalculateAndRedraw)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    tarnix::registerFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

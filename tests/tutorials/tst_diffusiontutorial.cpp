@@ -2,6 +2,7 @@
 // random-walk demonstration they drive, and the movie with its message when
 // the file is missing or cannot be played.
 
+#include "TutorialTestSupport.h"
 #include "shell/DataFiles.h"
 #include "shell/DrawingPanel.h"
 #include "shell/Layout.h"
@@ -12,12 +13,12 @@
 #include <QApplication>
 #include <QFile>
 #include <QMediaPlayer>
-#include <QPointer>
 #include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace tarnix;
+using test::click;
 
 namespace {
 
@@ -25,10 +26,6 @@ namespace {
 constexpr int MovieTimeout = 20000;
 
 const QString MovieFolder = QStringLiteral(TARNIX_APP_DIR);
-
-void click(QWidget* w) {
-    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
-}
 
 QPoint partCentre(ScrollBar* bar, QStyle::SubControl part) {
     QStyleOptionSlider opt;
@@ -100,6 +97,13 @@ std::pair<int, int> columnsWith(QWidget* panel, const QColor& c) {
     return {first, last};
 }
 
+// The screen shown at page 2, ready for the pointer.
+bool showPageTwo(DiffusionTutorial& t) {
+    t.show();
+    t.Page2();
+    return QTest::qWaitForWindowExposed(&t);
+}
+
 // Each test starts with the movie beside the program as the build makes it.
 class MovieFolderScope {
 public:
@@ -162,9 +166,7 @@ void TestDiffusionTutorial::pagesAndStrip() {
 
 void TestDiffusionTutorial::timeBarArrowsAndTrough() {
     DiffusionTutorial t;
-    t.show();
-    t.Page2();
-    QVERIFY(QTest::qWaitForWindowExposed(&t));
+    QVERIFY(showPageTwo(t));
     for (int expected : {14, 26, 38, 40}) {
         QTest::mouseClick(t.exptimebar, Qt::LeftButton, {},
                           partCentre(t.exptimebar, QStyle::SC_ScrollBarAddLine));
@@ -183,9 +185,7 @@ void TestDiffusionTutorial::timeBarArrowsAndTrough() {
 
 void TestDiffusionTutorial::draggingTheTimeBarRedrawsOnlyOnRelease() {
     DiffusionTutorial t;
-    t.show();
-    t.Page2();
-    QVERIFY(QTest::qWaitForWindowExposed(&t));
+    QVERIFY(showPageTwo(t));
     const CountingSource calculations;
     calculations.install(t);
     const QPoint thumb = partCentre(t.exptimebar, QStyle::SC_ScrollBarSlider);
@@ -208,9 +208,7 @@ void TestDiffusionTutorial::draggingTheTimeBarRedrawsOnlyOnRelease() {
 
 void TestDiffusionTutorial::moleculeBarSetsTheCount() {
     DiffusionTutorial t;
-    t.show();
-    t.Page2();
-    QVERIFY(QTest::qWaitForWindowExposed(&t));
+    QVERIFY(showPageTwo(t));
     const CountingSource calculations;
     calculations.install(t);
     QTest::mouseClick(t.molecsbar, Qt::LeftButton, {},
@@ -232,9 +230,7 @@ void TestDiffusionTutorial::moleculeBarSetsTheCount() {
 
 void TestDiffusionTutorial::productCurveAndDots() {
     DiffusionTutorial t;
-    t.show();
-    t.Page2();
-    QVERIFY(QTest::qWaitForWindowExposed(&t));
+    QVERIFY(showPageTwo(t));
     t.molecsbar->setValue(2000);
     const DiffusionTutorial::Curve product = t.productCurve();
     const DiffusionTutorial::Curve bulk = t.bulkCurve();
@@ -409,20 +405,10 @@ void TestDiffusionTutorial::textsAndPictures() {
 }
 
 void TestDiffusionTutorial::menuOpensTheMainMenu() {
-    QPointer<DiffusionTutorial> t = new DiffusionTutorial;
+    auto* t = new DiffusionTutorial;
     t->show();
     t->Page2();
-    click(t->BtnMenu);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(t.isNull());
-    QWidget* menu = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == QStringLiteral("MainMenu") && w->isVisible()) {
-            menu = w;
-        }
-    }
-    QVERIFY(menu != nullptr);
-    menu->close();
+    QVERIFY(test::leavesForMainMenu(t, t->BtnMenu));
 }
 
 QTEST_MAIN(TestDiffusionTutorial)
