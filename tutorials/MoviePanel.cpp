@@ -31,6 +31,14 @@ MoviePanel::MoviePanel(QWidget* parent) : QWidget(parent) {
     message_->hide();
 }
 
+MoviePanel::~MoviePanel() {
+    // The player may still hand over a last frame or an error while it shuts
+    // down; by then this panel is no longer there to take it.
+    sink_->disconnect(this);
+    player_->disconnect(this);
+    delete player_;
+}
+
 void MoviePanel::play(const QString& path) {
     // Close: stop and let go of the file, so a new or replaced file is read afresh.
     player_->stop();

@@ -21,6 +21,7 @@ class MoviePanel : public QWidget {
     Q_OBJECT
 public:
     explicit MoviePanel(QWidget* parent = nullptr);
+    ~MoviePanel() override;
 
     // Ends any playback still open, opens `path` and plays it from the start.
     // Returns at once; the movie runs on its own.

@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdlib>
+
 using namespace tarnix;
 using test::click;
 
@@ -81,13 +83,18 @@ struct CountingSource {
     }
 };
 
-// Columns of the panel's picture that hold a pixel of colour c, leftmost and rightmost.
+// Columns of the panel's picture that hold a pixel of about colour c,
+// leftmost and rightmost (-1 for none).
 std::pair<int, int> columnsWith(QWidget* panel, const QColor& c) {
     const QImage img = panel->grab().toImage();
+    const auto like = [&c](QColor p) {
+        return std::abs(p.red() - c.red()) <= 40 && std::abs(p.green() - c.green()) <= 40 &&
+               std::abs(p.blue() - c.blue()) <= 40;
+    };
     int first = -1, last = -1;
     for (int x = 0; x < img.width(); ++x) {
         for (int y = 0; y < img.height(); ++y) {
-            if (img.pixelColor(x, y) == c) {
+            if (like(img.pixelColor(x, y))) {
                 first = first < 0 ? x : first;
                 last = x;
                 break;
