@@ -2,9 +2,9 @@
 // seeing, offscreen and writes one PNG per shot into OUTDIR. A new screen adds
 // its rows to the table of shots below.
 
+#include "DiffusionShots.h"
 #include "app/Screens.h"
 #include "display/Printing.h"
-#include "shell/DataFiles.h"
 #include "shell/Fonts.h"
 #include "shell/HandCursor.h"
 #include "shell/MainMenu.h"
@@ -13,20 +13,15 @@
 #include "shell/ScrollBar.h"
 #include "shell/TitleScreen.h"
 #include "tutorials/AppliedVoltageTutorial.h"
-#include "tutorials/DiffusionTutorial.h"
-#include "tutorials/MoviePanel.h"
 #include "tutorials/VoltammogramTutorial.h"
 #include "workbench/SimulatorScreen.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLabel>
-#include <QMediaPlayer>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <functional>
@@ -93,31 +88,6 @@ QWidget* voltammogram(int page, const std::function<void(VoltammogramTutorial&)>
     if (then) {
         then(*t);
     }
-    return t;
-}
-
-// The diffusion tutorial: page 1 with the movie `seconds` into playing, or
-// page 2 with `molecules` and `time` set on the bars.
-QWidget* diffusionMovie(double seconds) {
-    auto* t = new DiffusionTutorial;
-    shown(t);
-    QElapsedTimer clock;
-    clock.start();
-    while (t->MMControl1->position() < seconds * 1000 && t->moviepicture->message().isEmpty() &&
-           clock.elapsed() < 20000) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    t->MMControl1->pause();
-    QApplication::processEvents();
-    return t;
-}
-
-QWidget* diffusionDemonstration(int molecules, int time) {
-    auto* t = new DiffusionTutorial;
-    shown(t);
-    t->BtnForward1_Click();
-    t->molecsbar->setValue(molecules);
-    t->exptimebar->setValue(time);
     return t;
 }
 
@@ -259,17 +229,10 @@ const std::vector<Shot>& shots() {
          [] { return voltammogram(6, [](auto& t) { t.Sensor_Click(1); }); }},
         {"voltammogram-7", [] { return voltammogram(7); }},
         {"profile-tutorial", [] { return placeholder(Destination::RevAndIrrev); }},
-        {"diffusion-1", [] { return diffusionMovie(8); }},
-        {"diffusion-2-time-2", [] { return diffusionDemonstration(2000, 2); }},
-        {"diffusion-2-time-40", [] { return diffusionDemonstration(2000, 40); }},
-        {"diffusion-movie-missing",
-         [] {
-             const QTemporaryDir empty;
-             setDataDirectory(empty.path());
-             auto* t = new DiffusionTutorial;
-             setDataDirectory(QString::fromUtf8(TARNIX_APP_DIR));
-             return shown(t);
-         }},
+        {"diffusion-1", [] { return diffusionshots::diffusionMovie(8); }},
+        {"diffusion-2-time-2", [] { return diffusionshots::diffusionDemonstration(2000, 2); }},
+        {"diffusion-2-time-40", [] { return diffusionshots::diffusionDemonstration(2000, 40); }},
+        {"diffusion-movie-missing", [] { return diffusionshots::diffusionMovieMissing(); }},
     };
     return table;
 }
@@ -302,8 +265,6 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     registerFontSubstitutions();
     registerScreens();
-    // The data files and the movie, as the build makes them.
-    setDataDirectory(QString::fromUtf8(TARNIX_APP_DIR));
     const QDir out(args[1]);
     if (!QDir().mkpath(out.absolutePath())) {
         std::fprintf(stderr, "cannot create %s\n", qPrintable(out.absolutePath()));
