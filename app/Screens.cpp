@@ -3,6 +3,7 @@
 #include "app/PlaceholderScreen.h"
 #include "shell/Navigation.h"
 #include "tutorials/AppliedVoltageTutorial.h"
+#include "tutorials/DiffusionTutorial.h"
 #include "tutorials/ParametersTutorial.h"
 #include "tutorials/VoltammogramTutorial.h"
 #include "workbench/SimulatorScreen.h"
@@ -20,10 +21,7 @@ void registerScreens() {
                                      9480, 6795,
                                      QStringLiteral("Reversible vs. Irreversible Reactions"));
     });
-    registerScreen(Destination::Diffusion, [] {
-        return new PlaceholderScreen(QStringLiteral("Tarnix - At the surface"), 9480, 6720,
-                                     QStringLiteral("Diffusion at the Electrode Surface"));
-    });
+    registerScreen(Destination::Diffusion, [] { return new DiffusionTutorial; });
 }
 
 } // namespace tarnix

@@ -1,13 +1,11 @@
 // The applied-voltage tutorial: its four pages, the navigation strip and the
 // fit of its paragraphs and pictures.
 
+#include "TutorialTestSupport.h"
 #include "tutorials/AppliedVoltageTutorial.h"
 
-#include <QApplication>
-#include <QPointer>
-#include <QTest>
-
 using namespace tarnix;
+using test::click;
 
 namespace {
 
@@ -28,10 +26,6 @@ const std::array<Row, 4> Pages{
      {false, false, true, false, false, false, false, true, false, true, true, true},
      {false, false, false, true, false, false, false, true, false, true, true, true},
      {false, false, false, false, true, true, false, false, true, false, true, false}}};
-
-void click(QWidget* w) {
-    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
-}
 
 } // namespace
 
@@ -104,20 +98,10 @@ void TestAppliedVoltage::picturesHaveTheirSizes() {
 }
 
 void TestAppliedVoltage::menuOpensTheMainMenu() {
-    QPointer<AppliedVoltageTutorial> t = new AppliedVoltageTutorial;
+    auto* t = new AppliedVoltageTutorial;
     t->show();
     t->Page3();
-    click(t->BtnMenu);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(t.isNull());
-    QWidget* menu = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == QStringLiteral("MainMenu") && w->isVisible()) {
-            menu = w;
-        }
-    }
-    QVERIFY(menu != nullptr);
-    menu->close();
+    QVERIFY(test::leavesForMainMenu(t, t->BtnMenu));
 }
 
 QTEST_MAIN(TestAppliedVoltage)

@@ -2,6 +2,7 @@
 // seeing, offscreen and writes one PNG per shot into OUTDIR. A new screen adds
 // its rows to the table of shots below.
 
+#include "DiffusionShots.h"
 #include "app/Screens.h"
 #include "display/Printing.h"
 #include "shell/Fonts.h"
@@ -274,7 +275,10 @@ const std::vector<Shot>& shots() {
          [] { return voltammogram(6, [](auto& t) { t.Sensor_Click(1); }); }},
         {"voltammogram-7", [] { return voltammogram(7); }},
         {"profile-tutorial", [] { return placeholder(Destination::RevAndIrrev); }},
-        {"diffusion-tutorial", [] { return placeholder(Destination::Diffusion); }},
+        {"diffusion-1", [] { return diffusionshots::diffusionMovie(8); }},
+        {"diffusion-2-time-2", [] { return diffusionshots::diffusionDemonstration(2000, 2); }},
+        {"diffusion-2-time-40", [] { return diffusionshots::diffusionDemonstration(2000, 40); }},
+        {"diffusion-movie-missing", [] { return diffusionshots::diffusionMovieMissing(); }},
     };
     return table;
 }

@@ -1,0 +1,33 @@
+// One calculation of the diffusion demonstration and the redraw of both plots,
+// at 2 ms and 2000 molecules (the most dots), on the tutorial's page 2 shown
+// offscreen. Part of screen_bench, whose main sets up the application.
+
+#include "shell/DataFiles.h"
+#include "shell/ScrollBar.h"
+#include "tutorials/DiffusionTutorial.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void DiffusionCalculateAndRedraw(benchmark::State& state) {
+    // No movie beside the bench: only the demonstration runs.
+    const QTemporaryDir empty;
+    tarnix::setDataDirectory(empty.path());
+    tarnix::DiffusionTutorial screen;
+    screen.show();
+    screen.Page2();
+    screen.molecsbar->setValue(2000);
+    screen.exptimebar->setValue(2);
+    QApplication::processEvents();
+    for (auto _ : state) {
+        screen.calculate();
+        QApplication::processEvents(); // the repaint of both plots
+    }
+}
+BENCHMARK(DiffusionCalculateAndRedraw)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,422 @@
+// The diffusion tutorial: its two pages and the strip, the scroll bars and the
+// random-walk demonstration they drive, and the movie with its message when
+// the file is missing or cannot be played.
+
+#include "TutorialTestSupport.h"
+#include "shell/DataFiles.h"
+#include "shell/DrawingPanel.h"
+#include "shell/Layout.h"
+#include "shell/ScrollBar.h"
+#include "tutorials/DiffusionTutorial.h"
+#include "tutorials/MoviePanel.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMediaPlayer>
+#include <QStyleOptionSlider>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdlib>
+
+using namespace tarnix;
+using test::click;
+
+namespace {
+
+// Generous: the media framework starts slowly on a loaded machine.
+constexpr int MovieTimeout = 20000;
+
+const QString MovieFolder = QStringLiteral(TARNIX_APP_DIR);
+
+QPoint partCentre(ScrollBar* bar, QStyle::SubControl part) {
+    QStyleOptionSlider opt;
+    opt.initFrom(bar);
+    opt.orientation = bar->orientation();
+    opt.minimum = bar->minimum();
+    opt.maximum = bar->maximum();
+    opt.sliderPosition = bar->sliderPosition();
+    opt.sliderValue = bar->value();
+    opt.singleStep = bar->singleStep();
+    opt.pageStep = bar->pageStep();
+    opt.subControls = QStyle::SC_All;
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar).center();
+}
+
+// Which controls show, in the order of shownSet().
+using Row = std::array<bool, 11>;
+Row shownSet(const DiffusionTutorial& t) {
+    return {!t.Text1_1->isHidden(),  !t.Text1_2->isHidden(),      !t.Text1_3->isHidden(),
+            !t.Rxn1_1->isHidden(),   !t.moviepicture->isHidden(), !t.BtnMoviePlay->isHidden(),
+            !t.Text2_1->isHidden(),  !t.Text2_2->isHidden(),      !t.Text2_3->isHidden(),
+            !t.BtnBack1->isHidden(), !t.BtnForward1->isHidden()};
+}
+//                texts 1      rxn    movie  play   texts 2              back   forward
+const Row PageOne{true, true, true, true, true, true, false, false, false, false, true};
+const Row PageTwo{false, false, false, false, false, false, true, true, true, true, false};
+
+const char* const Group[] = {"TitleBulk",  "TitleReduced", "PlotBulk", "PlotProduct", "Image1",
+                             "Image2",     "Image3",       "Image4",   "Label8",      "Label10",
+                             "Label9",     "Label7",       "Label1",   "Label3",      "Label2",
+                             "Label14",    "molecsbar",    "Label4",   "Label12",     "Label5",
+                             "exptimebar", "exptime"};
+
+bool groupVisible(const DiffusionTutorial& t, bool visible) {
+    for (const char* name : Group) {
+        auto* w = t.findChild<QWidget*>(QString::fromLatin1(name));
+        if (w == nullptr || w->isVisibleTo(&t) != visible) {
+            qWarning("%s", name);
+            return false;
+        }
+    }
+    return true;
+}
+
+// Counts the calculations: each one takes a fresh generator.
+struct CountingSource {
+    std::shared_ptr<int> made = std::make_shared<int>(0);
+    void install(DiffusionTutorial& t) const {
+        t.setUniformSource([made = made] {
+            ++*made;
+            return clockSeededUniform();
+        });
+    }
+};
+
+// Columns of the panel's picture that hold a pixel of about colour c,
+// leftmost and rightmost (-1 for none).
+std::pair<int, int> columnsWith(QWidget* panel, const QColor& c) {
+    const QImage img = panel->grab().toImage();
+    const auto like = [&c](QColor p) {
+        return std::abs(p.red() - c.red()) <= 40 && std::abs(p.green() - c.green()) <= 40 &&
+               std::abs(p.blue() - c.blue()) <= 40;
+    };
+    int first = -1, last = -1;
+    for (int x = 0; x < img.width(); ++x) {
+        for (int y = 0; y < img.height(); ++y) {
+            if (like(img.pixelColor(x, y))) {
+                first = first < 0 ? x : first;
+                last = x;
+                break;
+            }
+        }
+    }
+    return {first, last};
+}
+
+// The screen shown at page 2, ready for the pointer.
+bool showPageTwo(DiffusionTutorial& t) {
+    t.show();
+    t.Page2();
+    return QTest::qWaitForWindowExposed(&t);
+}
+
+// Each test starts with the movie beside the program as the build makes it.
+class MovieFolderScope {
+public:
+    explicit MovieFolderScope(const QString& dir) { setDataDirectory(dir); }
+    ~MovieFolderScope() { setDataDirectory(MovieFolder); }
+};
+
+} // namespace
+
+class TestDiffusionTutorial : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { setDataDirectory(MovieFolder); }
+    void opensAtPageOneWithTheDemonstrationDrawn();
+    void pagesAndStrip();
+    void timeBarArrowsAndTrough();
+    void draggingTheTimeBarRedrawsOnlyOnRelease();
+    void moleculeBarSetsTheCount();
+    void productCurveAndDots();
+    void moviePlaysAndTheButtonRestartsIt();
+    void missingMovieGivesAMessageAndThePlayButtonRetries();
+    void unplayableMovieGivesThePlayersReason();
+    void textsAndPictures();
+    void menuOpensTheMainMenu();
+};
+
+void TestDiffusionTutorial::opensAtPageOneWithTheDemonstrationDrawn() {
+    DiffusionTutorial t;
+    QCOMPARE(t.windowTitle(), QStringLiteral("Tarnix - At the surface"));
+    QCOMPARE(t.size(), pxSize(9480, 6720));
+    QCOMPARE(shownSet(t), PageOne);
+    QVERIFY(groupVisible(t, false));
+    QCOMPARE(t.MMControl1->objectName(), QStringLiteral("MMControl1"));
+    QCOMPARE(t.exptime->text(), QStringLiteral("2"));
+    QCOMPARE(t.MoleculeCount, 500.0);
+    QCOMPARE(t.molecsbar->value(), 500);
+    QCOMPARE(t.exptimebar->value(), 2);
+    // Drawn while hidden: 500 molecules at 2 ms.
+    QCOMPARE(t.counts().ProductCount[0], 187.5f);
+    QCOMPARE(t.productCurve()[0], QPointF(0, 187.5 / 4));
+    QVERIFY(columnsWith(t.PlotBulk, QColor(128, 128, 128)).first >= 0);
+    QVERIFY(columnsWith(t.PlotProduct, QColor(255, 0, 0)).first >= 0);
+}
+
+void TestDiffusionTutorial::pagesAndStrip() {
+    DiffusionTutorial t;
+    t.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&t));
+    t.BtnBack1_Click(); // hidden on page 1: nothing happens
+    QCOMPARE(shownSet(t), PageOne);
+    click(t.BtnForward1);
+    QCOMPARE(shownSet(t), PageTwo);
+    QVERIFY(groupVisible(t, true));
+    t.BtnForward1_Click();
+    QCOMPARE(shownSet(t), PageTwo);
+    click(t.BtnBack1);
+    QCOMPARE(shownSet(t), PageOne);
+    QVERIFY(groupVisible(t, false));
+}
+
+void TestDiffusionTutorial::timeBarArrowsAndTrough() {
+    DiffusionTutorial t;
+    QVERIFY(showPageTwo(t));
+    for (int expected : {14, 26, 38, 40}) {
+        QTest::mouseClick(t.exptimebar, Qt::LeftButton, {},
+                          partCentre(t.exptimebar, QStyle::SC_ScrollBarAddLine));
+        QCOMPARE(t.exptimebar->value(), expected);
+        QCOMPARE(t.exptime->text(), QString::number(expected));
+        QCOMPARE(t.counts().ProductCount[0], walkCounts(expected, 500).ProductCount[0]);
+    }
+    QTest::mouseClick(t.exptimebar, Qt::LeftButton, {},
+                      partCentre(t.exptimebar, QStyle::SC_ScrollBarSubPage));
+    QCOMPARE(t.exptimebar->value(), 39);
+    QCOMPARE(t.exptime->text(), QStringLiteral("39"));
+    QTest::mouseClick(t.exptimebar, Qt::LeftButton, {},
+                      partCentre(t.exptimebar, QStyle::SC_ScrollBarSubLine));
+    QCOMPARE(t.exptimebar->value(), 27);
+}
+
+void TestDiffusionTutorial::draggingTheTimeBarRedrawsOnlyOnRelease() {
+    DiffusionTutorial t;
+    QVERIFY(showPageTwo(t));
+    const CountingSource calculations;
+    calculations.install(t);
+    const QPoint thumb = partCentre(t.exptimebar, QStyle::SC_ScrollBarSlider);
+    QTest::mousePress(t.exptimebar, Qt::LeftButton, {}, thumb);
+    QStringList readouts;
+    for (int dx : {15, 30, 45}) {
+        QTest::mouseMove(t.exptimebar, thumb + QPoint(dx, 0));
+        QTRY_VERIFY(t.exptime->text() !=
+                    (readouts.isEmpty() ? QStringLiteral("2") : readouts.last()));
+        QCOMPARE(t.exptime->text(), QString::number(t.exptimebar->value()));
+        readouts << t.exptime->text();
+    }
+    QCOMPARE(*calculations.made, 0);
+    QCOMPARE(t.counts().ProductCount[0], walkCounts(2, 500).ProductCount[0]);
+    QTest::mouseRelease(t.exptimebar, Qt::LeftButton, {}, thumb + QPoint(45, 0));
+    QCOMPARE(*calculations.made, 1);
+    QCOMPARE(t.exptime->text(), readouts.last());
+    QCOMPARE(t.counts().ProductCount[0], walkCounts(readouts.last().toInt(), 500).ProductCount[0]);
+}
+
+void TestDiffusionTutorial::moleculeBarSetsTheCount() {
+    DiffusionTutorial t;
+    QVERIFY(showPageTwo(t));
+    const CountingSource calculations;
+    calculations.install(t);
+    QTest::mouseClick(t.molecsbar, Qt::LeftButton, {},
+                      partCentre(t.molecsbar, QStyle::SC_ScrollBarAddPage));
+    QCOMPARE(t.MoleculeCount, 505.0);
+    QCOMPARE(*calculations.made, 1);
+    const QPoint thumb = partCentre(t.molecsbar, QStyle::SC_ScrollBarSlider);
+    QTest::mousePress(t.molecsbar, Qt::LeftButton, {}, thumb);
+    QTest::mouseMove(t.molecsbar, thumb + QPoint(40, 0));
+    QTRY_VERIFY(t.molecsbar->value() > 505);
+    QCOMPARE(t.MoleculeCount, 505.0); // nothing until the thumb is let go
+    QCOMPARE(*calculations.made, 1);
+    QTest::mouseRelease(t.molecsbar, Qt::LeftButton, {}, thumb + QPoint(40, 0));
+    QCOMPARE(t.MoleculeCount, static_cast<double>(t.molecsbar->value()));
+    QCOMPARE(*calculations.made, 2);
+    t.molecsbar->setValue(2000);
+    QCOMPARE(t.MoleculeCount, 2000.0);
+}
+
+void TestDiffusionTutorial::productCurveAndDots() {
+    DiffusionTutorial t;
+    QVERIFY(showPageTwo(t));
+    t.molecsbar->setValue(2000);
+    const DiffusionTutorial::Curve product = t.productCurve();
+    const DiffusionTutorial::Curve bulk = t.bulkCurve();
+    QCOMPARE(product[0], QPointF(0, 187.5));
+    QCOMPARE(product[1], QPointF(10, 125));
+    QCOMPARE(product[2], QPointF(20, 31.25));
+    QCOMPARE(product[3], QPointF(30, 0));
+    QCOMPARE(bulk[0], QPointF(0, 0));
+    QCOMPARE(bulk[40], QPointF(400, 187.5));
+
+    // Drawn: the black curve meets the left edge 12.5 of 200 below the top.
+    const QImage img = t.PlotProduct->grab().toImage();
+    const int row = static_cast<int>(12.5 / 200 * img.height());
+    bool dark = false;
+    for (int y = row - 1; y <= row + 1; ++y) {
+        dark = dark || qGray(img.pixel(0, y)) < 80;
+    }
+    QVERIFY(dark);
+    // At 2 ms every product molecule lies within 20 of 200 from the electrode;
+    // at 40 ms they reach across the plot.
+    const int width = t.PlotProduct->width();
+    auto [first, last] = columnsWith(t.PlotProduct, QColor(255, 0, 0));
+    QVERIFY(first >= 0);
+    QVERIFY2(last <= width * 20 / 200 + 1, qPrintable(QString::number(last)));
+    t.exptimebar->setValue(40);
+    last = columnsWith(t.PlotProduct, QColor(255, 0, 0)).second;
+    QVERIFY2(last > width / 2, qPrintable(QString::number(last)));
+    // The bulk keeps its dots right across, beyond the depleted columns.
+    QVERIFY(columnsWith(t.PlotBulk, QColor(128, 128, 128)).second >= t.PlotBulk->width() - 2);
+}
+
+void TestDiffusionTutorial::moviePlaysAndTheButtonRestartsIt() {
+    QVERIFY2(QFile::exists(dataFilePath(QStringLiteral("diffusion.avi"))),
+             "the build makes diffusion.avi beside the program");
+    DiffusionTutorial t;
+    t.show();
+    QMediaPlayer* player = t.MMControl1;
+    QTRY_COMPARE_WITH_TIMEOUT(player->playbackState(), QMediaPlayer::PlayingState, MovieTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(player->position() > 1500, MovieTimeout);
+    QVERIFY(!t.moviepicture->frame().isNull());
+    QCOMPARE(t.moviepicture->message(), QString());
+
+    click(t.BtnMoviePlay);
+    QTRY_VERIFY_WITH_TIMEOUT(player->position() < 1000, MovieTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(player->position() > 1200, MovieTimeout);
+    QCOMPARE(player->playbackState(), QMediaPlayer::PlayingState);
+
+    // Page 2 hides the movie without stopping it; back on page 1 it starts over.
+    t.Page2();
+    QVERIFY(t.moviepicture->isHidden());
+    QCOMPARE(player->playbackState(), QMediaPlayer::PlayingState);
+    QTRY_VERIFY_WITH_TIMEOUT(player->position() > 2500, MovieTimeout);
+    t.BtnBack1_Click();
+    QVERIFY(!t.moviepicture->isHidden());
+    QTRY_VERIFY_WITH_TIMEOUT(player->position() < 1500, MovieTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(player->playbackState(), QMediaPlayer::PlayingState, MovieTimeout);
+}
+
+void TestDiffusionTutorial::missingMovieGivesAMessageAndThePlayButtonRetries() {
+    const QTemporaryDir dir;
+    const MovieFolderScope scope(dir.path());
+    DiffusionTutorial t;
+    t.show();
+    QVERIFY(t.moviepicture->message().startsWith(
+        QStringLiteral("The movie diffusion.avi could not be played: ")));
+    QVERIFY(t.moviepicture->message().contains(QStringLiteral("diffusion.avi.")));
+    // The rest of the screen works.
+    t.BtnForward1_Click();
+    QCOMPARE(shownSet(t), PageTwo);
+    t.exptimebar->setValue(14);
+    QCOMPARE(t.exptime->text(), QStringLiteral("14"));
+    t.BtnBack1_Click();
+    QVERIFY(!t.moviepicture->message().isEmpty());
+
+    // Once the file is there, the play button plays it.
+    QVERIFY(QFile::copy(MovieFolder + QStringLiteral("/diffusion.avi"),
+                        dir.filePath(QStringLiteral("diffusion.avi"))));
+    click(t.BtnMoviePlay);
+    QCOMPARE(t.moviepicture->message(), QString());
+    QTRY_VERIFY_WITH_TIMEOUT(t.MMControl1->position() > 500, MovieTimeout);
+}
+
+void TestDiffusionTutorial::unplayableMovieGivesThePlayersReason() {
+    const QTemporaryDir dir;
+    const MovieFolderScope scope(dir.path());
+    QFile junk(dir.filePath(QStringLiteral("diffusion.avi")));
+    QVERIFY(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray(4000, 'x'));
+    junk.close();
+    DiffusionTutorial t;
+    t.show();
+    QTRY_VERIFY_WITH_TIMEOUT(!t.moviepicture->message().isEmpty(), MovieTimeout);
+    const QString message = t.moviepicture->message();
+    QVERIFY(message.startsWith(QStringLiteral("The movie diffusion.avi could not be played: ")));
+    QVERIFY(message.size() > 48); // with a reason
+    QVERIFY(t.moviepicture->frame().isNull());
+    click(t.BtnMoviePlay); // tries again, and fails again
+    QTRY_VERIFY_WITH_TIMEOUT(t.moviepicture->message().startsWith(
+                                 QStringLiteral("The movie diffusion.avi could not be played: ")),
+                             MovieTimeout);
+}
+
+void TestDiffusionTutorial::textsAndPictures() {
+    DiffusionTutorial t;
+    const std::pair<QLabel*, const char*> quoted[] = {
+        {t.Text1_3, "There will be a higher concentration of reduced species in the vicinity "
+                    "of the electrode's surface. As time increases, the concentration of "
+                    "reduced species away from the electrode surface increases."},
+        {t.Text2_1, "The movement (diffusion) of molecules in the solution is caused by the "
+                    "collisions of the reduced species with solvent molecules."},
+        {t.Text2_2, "Try the simulation out by varying the time and the concentration of the "
+                    "bulk species with the slide bars."},
+        {t.TitleBulk, "Bulk Solution"},
+        {t.TitleReduced, "Reduced Product"},
+        {t.Label8, "0"},
+        {t.Label10, "1.5"},
+        {t.Label9, "0"},
+        {t.Label7, "1.5"},
+        {t.Label1, "Distance, um"},
+        {t.Label3, "Distance, um"},
+        {t.Label2, "Concentration, mol/cm"},
+        {t.Label14, "3"},
+        {t.Label4, "Less"},
+        {t.Label12, "More"},
+        {t.Label5, "Time,  ms"},
+    };
+    for (const auto& [label, text] : quoted) {
+        QCOMPARE(label->text(), QString::fromUtf8(text));
+    }
+    for (QLabel* l : {t.Text1_1, t.Text1_2, t.Text1_3, t.Text2_1, t.Text2_2, t.Text2_3}) {
+        QVERIFY2(l->heightForWidth(l->width()) <= l->height(),
+                 qPrintable(QStringLiteral("%1 needs %2 of %3 pixels")
+                                .arg(l->objectName())
+                                .arg(l->heightForWidth(l->width()))
+                                .arg(l->height())));
+    }
+    QVERIFY(t.Text1_2->text().contains(QStringLiteral("A<sup>\u2212</sup>")));
+    QVERIFY(t.Text2_3->text().contains(QStringLiteral("A<sup>\u2212</sup>")));
+    // Small labels: whole text inside the label and the label inside the window.
+    for (QLabel* l : t.findChildren<QLabel*>()) {
+        if (l->wordWrap() || !l->pixmap().isNull() || l->text().isEmpty() ||
+            l->objectName() == QStringLiteral("movieMessage")) {
+            continue;
+        }
+        QVERIFY2(l->sizeHint().width() <= l->width() && l->sizeHint().height() <= l->height(),
+                 qPrintable(l->objectName()));
+        QVERIFY2(t.rect().contains(l->geometry()), qPrintable(l->objectName()));
+    }
+    // The labels under each plot do not run into each other.
+    for (auto row :
+         {std::array{t.Label8, t.Label1, t.Label10}, std::array{t.Label9, t.Label3, t.Label7}}) {
+        for (QLabel* scale : {row[0], row[2]}) {
+            QVERIFY2(
+                !scale->geometry().intersects(row[1]->geometry()),
+                qPrintable(QStringLiteral("%1 %2").arg(scale->objectName(), row[1]->objectName())));
+        }
+    }
+    // The superscript sits after the unit, raised.
+    QCOMPARE(t.Label14->x(), t.Label2->geometry().right() + 1);
+    QVERIFY(t.Label14->y() < t.Label2->y());
+    const std::pair<QLabel*, QSize> pictures[] = {
+        {t.Rxn1_1, {119, 27}}, {t.Image1, {32, 82}}, {t.Image2, {32, 82}},
+        {t.Image3, {14, 83}},  {t.Image4, {14, 83}}, {t.BtnMoviePlay, {29, 26}},
+    };
+    for (const auto& [label, size] : pictures) {
+        QCOMPARE(label->pixmap().deviceIndependentSize().toSize(), size);
+        QVERIFY2(label->width() >= size.width() && label->height() >= size.height(),
+                 qPrintable(label->objectName()));
+    }
+    QCOMPARE(t.BtnMoviePlay->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(t.PlotBulk->size(), pxSize(1215, 1200) - QSize(2, 2)); // inside a thin border
+}
+
+void TestDiffusionTutorial::menuOpensTheMainMenu() {
+    auto* t = new DiffusionTutorial;
+    t->show();
+    t->Page2();
+    QVERIFY(test::leavesForMainMenu(t, t->BtnMenu));
+}
+
+QTEST_MAIN(TestDiffusionTutorial)
+#include "tst_diffusiontutorial.moc"

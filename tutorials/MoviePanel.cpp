@@ -1,0 +1,98 @@
+#include "tutorials/MoviePanel.h"
+
+#include "shell/Clickable.h"
+#include "shell/Controls.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMediaPlayer>
+#include <QPainter>
+#include <QUrl>
+#include <QVideoFrame>
+#include <QVideoSink>
+
+namespace tarnix {
+
+MoviePanel::MoviePanel(QWidget* parent) : QWidget(parent) {
+    player_ = new QMediaPlayer(this);
+    player_->setObjectName(QStringLiteral("MMControl1"));
+    sink_ = new QVideoSink(this);
+    player_->setVideoSink(sink_);
+    connect(sink_, &QVideoSink::videoFrameChanged, this, &MoviePanel::showFrame);
+    connect(player_, &QMediaPlayer::errorOccurred, this,
+            [this](QMediaPlayer::Error, const QString& reason) { fail(reason); });
+
+    message_ = new QLabel(this);
+    message_->setObjectName(QStringLiteral("movieMessage"));
+    styleLabel(message_, Qt::black, QColor(), controlFont(9.75), Qt::AlignCenter);
+    message_->setWordWrap(true);
+    message_->setMargin(8);
+    message_->hide();
+}
+
+MoviePanel::~MoviePanel() {
+    // The player may still hand over a last frame or an error while it shuts
+    // down; by then this panel is no longer there to take it.
+    sink_->disconnect(this);
+    player_->disconnect(this);
+    delete player_;
+}
+
+void MoviePanel::play(const QString& path) {
+    // Close: stop and let go of the file, so a new or replaced file is read afresh.
+    player_->stop();
+    player_->setSource(QUrl());
+    message_->hide();
+    fileName_ = QFileInfo(path).fileName();
+    if (!QFileInfo(path).isFile()) {
+        fail(tr("there is no file %1.").arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    player_->setSource(QUrl::fromLocalFile(path));
+    player_->setPosition(0);
+    player_->play();
+}
+
+QString MoviePanel::message() const {
+    return message_->isHidden() ? QString() : message_->text();
+}
+
+void MoviePanel::fail(const QString& reason) {
+    // The player may report several errors for one attempt: the first tells why.
+    if (!message_->isHidden()) {
+        return;
+    }
+    message_->setText(tr("The movie %1 could not be played: %2").arg(fileName_, reason.trimmed()));
+    message_->setGeometry(rect());
+    message_->show();
+    frame_ = QImage();
+    update();
+    player_->stop();
+}
+
+void MoviePanel::showFrame(const QVideoFrame& frame) {
+    if (!frame.isValid()) {
+        return; // the last picture stays when the movie ends
+    }
+    frame_ = frame.toImage();
+    update();
+}
+
+void MoviePanel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), LightGrey);
+    if (frame_.isNull() || !message_->isHidden()) {
+        return;
+    }
+    QSizeF size = frame_.size();
+    if (size.width() > width() || size.height() > height()) {
+        size.scale(QSizeF(this->size()), Qt::KeepAspectRatio);
+    }
+    const QRectF target(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2),
+                        size);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(target, frame_);
+}
+
+} // namespace tarnix
