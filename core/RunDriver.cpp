@@ -157,6 +157,7 @@ RunOutcome CalculateIt(SimulatorState& s, RunVariant variant) {
     s.AnodPeakCount = 1;
     double bgCurrent = 0;
     const int algorithm = static_cast<int>(s.Algorithm);
+    const KineticsStep kinetics(s, algorithm); // the rate law is fixed for the whole run
 
     // The sweep: each cycle is two sweeps of StepsPerSweep steps.
     for (;;) {
@@ -191,7 +192,7 @@ RunOutcome CalculateIt(SimulatorState& s, RunVariant variant) {
                 } else {
                     explicitDiffusion(s);
                 }
-                KinMethod(s, algorithm);
+                kinetics.apply(s);
 
                 s.PointIndex += 1;
                 ++stepCount;
