@@ -2,6 +2,7 @@
 
 #include "core/ControlRules.h"
 #include "core/Numerics.h"
+#include "core/VectorState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,6 +61,7 @@ void followPeaks(SimulatorState& s, int c, int p) {
 } // namespace
 
 RunOutcome CalculateIt(SimulatorState& s, RunVariant variant) {
+    clearUpperVectorState(); // the run is scalar SSE code and libm calls from here on
     const bool simulator = variant == RunVariant::Simulator;
 
     // Checks, in order; the first that fails ends the run.

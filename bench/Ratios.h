@@ -1,0 +1,100 @@
+#pragma once
+// The console reporter of the benchmarks, which also prints at the end the
+// ratio of each variant "X/<variant>" to its benchmark "X", so that a target
+// such as "within 2x of the tight loop" is read from one run, on one machine
+// state. CPU times; the median when repetitions are asked for.
+//   X/tight_loop           X ÷ the hand-written loop of the same run
+//   X/after_wide_vectors   X after 256-bit vector code ÷ X in a clean state
+//   X/after_paint          X after Qt has painted ÷ X in a clean state
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace tarnix::bench {
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    // Colours only on a terminal, as the library's own reporter does.
+    RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs) {
+            failed_ = failed_ || r.error_occurred;
+            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (r.error_occurred || (r.run_type == Run::RT_Aggregate && !median)) {
+                continue;
+            }
+            const std::string name = r.run_name.str();
+            Figure& f = figures_[name];
+            if (median || !f.median) {
+                f = {r.GetAdjustedCPUTime(), median};
+            }
+            if (std::find(order_.begin(), order_.end(), name) == order_.end()) {
+                order_.push_back(name);
+            }
+        }
+    }
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        struct Variant {
+            const char* suffix;
+            bool reference; // the variant is the reference, else the base is
+            const char* reading;
+        };
+        const Variant variants[] = {
+            {"/tight_loop", true, "core / tight loop"},
+            {"/after_wide_vectors", false, "after wide vectors / clean"},
+            {"/after_paint", false, "after Qt painted / clean"},
+        };
+        bool header = false;
+        for (const std::string& name : order_) {
+            for (const Variant& v : variants) {
+                const std::string suffix = v.suffix;
+                if (name.size() <= suffix.size() ||
+                    name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) {
+                    continue;
+                }
+                const std::string base = name.substr(0, name.size() - suffix.size());
+                const auto b = figures_.find(base);
+                if (b == figures_.end()) {
+                    continue;
+                }
+                const double variant = figures_[name].time;
+                const double ratio =
+                    v.reference ? b->second.time / variant : variant / b->second.time;
+                if (!header) {
+                    GetOutputStream()
+                        << "\nRatios (CPU time" << (b->second.median ? ", medians" : "") << "):\n";
+                    header = true;
+                }
+                char line[200];
+                std::snprintf(line, sizeof line, "%-45s %6.2f  (%s)\n", base.c_str(), ratio,
+                              v.reading);
+                GetOutputStream() << line;
+            }
+        }
+    }
+
+    // True when a benchmark reported an error, such as a reference that
+    // no longer computes the same results as the core.
+    bool failed() const { return failed_; }
+
+private:
+    struct Figure {
+        double time = 0;
+        bool median = false;
+    };
+    std::map<std::string, Figure> figures_;
+    std::vector<std::string> order_;
+    bool failed_ = false;
+};
+
+} // namespace tarnix::bench
