@@ -2,7 +2,8 @@
 // The console reporter of the benchmarks, which also prints at the end the
 // ratio of each variant "X/<variant>" to its benchmark "X", so that a target
 // such as "within 2x of the tight loop" is read from one run, on one machine
-// state. CPU times; the median when repetitions are asked for.
+// state. CPU times, or the times the benchmarks set themselves; the median
+// when repetitions are asked for.
 //   X/tight_loop           X ÷ the hand-written loop of the same run
 //   X/after_wide_vectors   X after 256-bit vector code ÷ X in a clean state
 //   X/after_paint          X after Qt has painted ÷ X in a clean state
@@ -20,8 +21,15 @@ namespace tarnix::bench {
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    enum class Measured {
+        ByLibrary, // ratios of the CPU times
+        Manually,  // the benchmarks set their own times: ratios of those
+    };
+
     // Colours only on a terminal, as the library's own reporter does.
-    RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
+    explicit RatioReporter(Measured measured = Measured::ByLibrary)
+        : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular),
+          manual_(measured == Measured::Manually) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
@@ -31,10 +39,16 @@ public:
             if (r.error_occurred || (r.run_type == Run::RT_Aggregate && !median)) {
                 continue;
             }
-            const std::string name = r.run_name.str();
+            std::string name = r.run_name.str();
+            for (const std::string tail : {"/manual_time", "/real_time"}) {
+                if (name.size() > tail.size() &&
+                    name.compare(name.size() - tail.size(), tail.size(), tail) == 0) {
+                    name.resize(name.size() - tail.size());
+                }
+            }
             Figure& f = figures_[name];
             if (median || !f.median) {
-                f = {r.GetAdjustedCPUTime(), median};
+                f = {manual_ ? r.GetAdjustedRealTime() : r.GetAdjustedCPUTime(), median};
             }
             if (std::find(order_.begin(), order_.end(), name) == order_.end()) {
                 order_.push_back(name);
@@ -71,8 +85,8 @@ public:
                 const double ratio =
                     v.reference ? b->second.time / variant : variant / b->second.time;
                 if (!header) {
-                    GetOutputStream()
-                        << "\nRatios (CPU time" << (b->second.median ? ", medians" : "") << "):\n";
+                    GetOutputStream() << "\nRatios (" << (manual_ ? "times set" : "CPU time")
+                                      << (b->second.median ? ", medians" : "") << "):\n";
                     header = true;
                 }
                 char line[200];
@@ -94,6 +108,7 @@ private:
     };
     std::map<std::string, Figure> figures_;
     std::vector<std::string> order_;
+    bool manual_ = false;
     bool failed_ = false;
 };
 
