@@ -7,12 +7,14 @@
 //   X/tight_loop           X ÷ the hand-written loop of the same run
 //   X/after_wide_vectors   X after 256-bit vector code ÷ X in a clean state
 //   X/after_paint          X after Qt has painted ÷ X in a clean state
+//   X/bare_window          X ÷ a bare Qt window started the same way
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <ostream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -67,6 +69,7 @@ public:
             {"/tight_loop", true, "core / tight loop"},
             {"/after_wide_vectors", false, "after wide vectors / clean"},
             {"/after_paint", false, "after Qt painted / clean"},
+            {"/bare_window", true, "title / bare window"},
         };
         bool header = false;
         for (const std::string& name : order_) {
