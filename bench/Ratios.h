@@ -115,4 +115,18 @@ private:
     bool failed_ = false;
 };
 
+// Runs the registered benchmarks with the ratio reporter. The exit status is 1
+// when an argument is not understood or a benchmark reported an error.
+inline int runBenchmarks(int argc, char** argv,
+                         RatioReporter::Measured measured = RatioReporter::Measured::ByLibrary) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    RatioReporter reporter(measured);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return reporter.failed() ? 1 : 0;
+}
+
 } // namespace tarnix::bench

@@ -35,13 +35,12 @@ void core(benchmark::State& state, Make make, int method) {
     }
 }
 
-// The registers are dirtied outside the timed part; the run must clear them itself.
+// The registers are dirtied right before each run (one instruction, so it
+// stays inside the timed part); the run must clear them itself.
 void afterWideVectors(benchmark::State& state, Make make, int method) {
     auto s = make(method);
     for (auto _ : state) {
-        state.PauseTiming();
         tarnix::bench::dirtyUpperVectorState();
-        state.ResumeTiming();
         benchmark::DoNotOptimize(tarnix::CalculateIt(*s));
         benchmark::ClobberMemory();
     }
@@ -82,12 +81,5 @@ int main(int argc, char** argv) {
         registerRun("HeaviestRun/method:" + std::to_string(method), tarnix::bench::heaviestRun,
                     method);
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    tarnix::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return reporter.failed() ? 1 : 0;
+    return tarnix::bench::runBenchmarks(argc, argv);
 }

@@ -138,13 +138,8 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     tarnix::registerFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    tarnix::bench::RatioReporter reporter(tarnix::bench::RatioReporter::Measured::Manually);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    const int status =
+        tarnix::bench::runBenchmarks(argc, argv, tarnix::bench::RatioReporter::Measured::Manually);
     delete &screen();
-    return reporter.failed() ? 1 : 0;
+    return status;
 }

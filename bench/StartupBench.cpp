@@ -59,12 +59,6 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("ColdStart/bare_window", coldStart, TARNIX_BARE_PROBE)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    tarnix::bench::RatioReporter reporter(tarnix::bench::RatioReporter::Measured::Manually);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return reporter.failed() ? 1 : 0;
+    return tarnix::bench::runBenchmarks(argc, argv,
+                                        tarnix::bench::RatioReporter::Measured::Manually);
 }
