@@ -28,7 +28,8 @@ void explicitDiffusion(SimulatorState& s) {
 // the same surface box as under the explicit scheme.
 void crankNicolsonDiffusion(SimulatorState& s) {
     const int n = s.GridPoints;
-    std::array<double, SpeciesStride> r{};
+    std::array<double, SpeciesStride>
+        r; // right sides; rows 2 to N are written before they are read
     for (int sp = 1; sp <= s.NumSpecies; ++sp) {
         const double lambda = s.ModelDiff[sp];
         const double bulk = s.SpeciesConc[sp];
@@ -51,26 +52,26 @@ void crankNicolsonDiffusion(SimulatorState& s) {
             }
             pivots.lambda = lambda;
         }
-        auto inversePivot = [&](int j) {
-            return j == 2 ? 1 / (1 / pivots.inverse[n - 2] + 1) : pivots.inverse[n - j];
-        };
-        auto rightSide = [&](int j) {
-            double value =
-                j == 2 ? (b + 1) * c[2] - 2 * c[1] - c[3] : b * c[j] - c[j - 1] - c[j + 1];
-            if (j == n) {
-                value -= bulk;
-            }
-            return value;
-        };
+        // Row j > 2 has the inverse pivot inverse[n - j]; the row of box 2 its own.
+        // The right sides are those of the rows, less the bulk beyond box N, with
+        // the elimination applied from the far end.
         if (n >= 2) {
-            r[n] = rightSide(n);
-            for (int j = n - 1; j >= 2; --j) {
-                r[j] = rightSide(j) - r[j + 1] * inversePivot(j + 1);
+            const double* inverse = pivots.inverse.data();
+            const double inverse2 = 1 / (1 / inverse[n - 2] + 1);
+            if (n == 2) {
+                r[2] = (b + 1) * c[2] - 2 * c[1] - c[3] - bulk;
+            } else {
+                r[n] = b * c[n] - c[n - 1] - c[n + 1] - bulk;
+                for (int j = n - 1; j >= 3; --j) {
+                    r[j] = b * c[j] - c[j - 1] - c[j + 1] - r[j + 1] * inverse[n - j - 1];
+                }
+                r[2] = (b + 1) * c[2] - 2 * c[1] - c[3] - r[3] * inverse[n - 3];
             }
-            double previous = 0;
-            for (int j = 2; j <= n; ++j) {
-                next[j] = (r[j] - previous) * inversePivot(j);
-                previous = next[j];
+            double previous = r[2] * inverse2;
+            next[2] = previous;
+            for (int j = 3; j <= n; ++j) {
+                previous = (r[j] - previous) * inverse[n - j];
+                next[j] = previous;
             }
         }
         next[n + 1] = bulk;

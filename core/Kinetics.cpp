@@ -53,9 +53,10 @@ struct RateLaw {
 
 // The rate law is linear and the same in every box, so one step of any method
 // is a matrix acting on the concentrations of the reacting species of a box.
-// The matrix is built once per step and applied to every box.
 class Propagator {
 public:
+    using Matrix = std::array<std::array<double, ArrayLimit>, ArrayLimit>;
+
     explicit Propagator(const RateLaw& law) {
         // Species that take part in a reaction; the others are left as they are.
         std::array<int, ArrayLimit + 1> slot{};
@@ -109,25 +110,11 @@ public:
         }
     }
 
-    void apply(SimulatorState& s) const {
-        std::array<double, ArrayLimit> y{};
-        for (int j = 1; j <= s.GridPoints; ++j) {
-            for (int i = 0; i < n_; ++i) {
-                y[i] = s.NewConc[gridIndex(species_[i], j)];
-            }
-            for (int i = 0; i < n_; ++i) {
-                double v = 0;
-                for (int k = 0; k < n_; ++k) {
-                    v += step_[i][k] * y[k];
-                }
-                s.Conc[gridIndex(species_[i], j)] = v;
-            }
-        }
-    }
+    int size() const { return n_; }
+    int species(int i) const { return species_[i]; }
+    const Matrix& step() const { return step_; }
 
 private:
-    using Matrix = std::array<std::array<double, ArrayLimit>, ArrayLimit>;
-
     Matrix identity() const {
         Matrix m{};
         for (int i = 0; i < n_; ++i) {
@@ -207,62 +194,99 @@ private:
 
 } // namespace
 
+KineticsStep::KineticsStep(const SimulatorState& s, int algorithm) : species_(s.NumSpecies) {
+    const RateLaw law(s);
+    if (algorithm == None || law.count == 0) {
+        kind_ = Kind::Copy;
+    } else if (algorithm == Integral) {
+        kind_ = Kind::Exact;
+        terms_ = law.count;
+        for (int t = 0; t < law.count; ++t) {
+            const RateLaw::Term& r = law.terms[t];
+            const double sum = r.kf + r.kb;
+            exact_[t] = {r.reactant, r.product, r.kf, r.kb, sum, std::exp(-sum)};
+            touched_[r.reactant] = touched_[r.product] = true;
+        }
+    } else {
+        kind_ = Kind::Matrix;
+        Propagator step(law);
+        switch (algorithm) {
+        case Euler:
+            step.euler();
+            break;
+        case AdaptiveEuler:
+            step.adaptive(1, s.KinTolerance);
+            break;
+        case AdaptiveRungeKutta:
+            step.adaptive(4, s.KinTolerance);
+            break;
+        case RungeKutta:
+        case CrankNicolson: // implicit diffusion, with the fourth-order kinetics
+        default:
+            step.rungeKutta();
+            break;
+        }
+        reacting_ = step.size();
+        for (int i = 0; i < reacting_; ++i) {
+            reactingSpecies_[i] = step.species(i);
+            touched_[step.species(i)] = true;
+            for (int k = 0; k < reacting_; ++k) {
+                matrix_[i * ArrayLimit + k] = step.step()[i][k];
+            }
+        }
+    }
+}
+
+void KineticsStep::apply(SimulatorState& s) const {
+    const int boxes = s.GridPoints;
+    for (int sp = 1; sp <= species_; ++sp) {
+        if (!touched_[sp]) {
+            std::copy_n(&s.NewConc[gridIndex(sp, 1)], boxes, &s.Conc[gridIndex(sp, 1)]);
+        }
+    }
+    if (kind_ == Kind::Exact) {
+        // Reaction by reaction over all boxes: boxes are independent, so this
+        // is the same arithmetic as reaction by reaction within each box.
+        for (int t = 0; t < terms_; ++t) {
+            const ExactTerm& r = exact_[t];
+            double* newA = &s.NewConc[gridIndex(r.reactant, 1)];
+            double* newB = &s.NewConc[gridIndex(r.product, 1)];
+            double* outA = &s.Conc[gridIndex(r.reactant, 1)];
+            double* outB = &s.Conc[gridIndex(r.product, 1)];
+            for (int j = 0; j < boxes; ++j) {
+                const double a = newA[j];
+                const double b = newB[j];
+                const double a2 = ((a + b) * r.kb + r.decay * (r.kf * a - r.kb * b)) / r.sum;
+                outA[j] = newA[j] = a2;
+                outB[j] = newB[j] = a + b - a2;
+            }
+        }
+    } else if (kind_ == Kind::Matrix) {
+        // Species by species: row i of the matrix times the columns of the
+        // reacting species, summed in the same order as within one box.
+        for (int i = 0; i < reacting_; ++i) {
+            double* out = &s.Conc[gridIndex(reactingSpecies_[i], 1)];
+            const double* row = &matrix_[i * ArrayLimit];
+            const double* y = &s.NewConc[gridIndex(reactingSpecies_[0], 1)];
+            for (int j = 0; j < boxes; ++j) {
+                out[j] = 0.0 + row[0] * y[j];
+            }
+            for (int k = 1; k < reacting_; ++k) {
+                y = &s.NewConc[gridIndex(reactingSpecies_[k], 1)];
+                for (int j = 0; j < boxes; ++j) {
+                    out[j] += row[k] * y[j];
+                }
+            }
+        }
+    }
+}
+
 void kinetics(const ItemArray& y, ItemArray& dy, const SimulatorState& s) {
     RateLaw(s).derivative(y, dy);
 }
 
 void KinMethod(SimulatorState& s, int algorithm) {
-    const int boxes = s.GridPoints;
-    const int species = s.NumSpecies;
-    for (int sp = 1; sp <= species; ++sp) {
-        std::copy_n(&s.NewConc[gridIndex(sp, 1)], boxes, &s.Conc[gridIndex(sp, 1)]);
-    }
-    const RateLaw law(s);
-    if (algorithm == None || law.count == 0) {
-        return;
-    }
-
-    if (algorithm == Integral) {
-        // Exact solution of each reaction over the step, reaction by reaction;
-        // a later reaction of the box starts from the earlier ones' results.
-        std::array<double, ArrayLimit + 1> decay{};
-        for (int t = 0; t < law.count; ++t) {
-            decay[t] = std::exp(-(law.terms[t].kf + law.terms[t].kb));
-        }
-        for (int j = 1; j <= boxes; ++j) {
-            for (int t = 0; t < law.count; ++t) {
-                const RateLaw::Term& r = law.terms[t];
-                const int ia = gridIndex(r.reactant, j);
-                const int ib = gridIndex(r.product, j);
-                const double a = s.NewConc[ia];
-                const double b = s.NewConc[ib];
-                const double sum = r.kf + r.kb;
-                const double a2 = ((a + b) * r.kb + decay[t] * (r.kf * a - r.kb * b)) / sum;
-                s.Conc[ia] = s.NewConc[ia] = a2;
-                s.Conc[ib] = s.NewConc[ib] = a + b - a2;
-            }
-        }
-        return;
-    }
-
-    Propagator step(law);
-    switch (algorithm) {
-    case Euler:
-        step.euler();
-        break;
-    case AdaptiveEuler:
-        step.adaptive(1, s.KinTolerance);
-        break;
-    case AdaptiveRungeKutta:
-        step.adaptive(4, s.KinTolerance);
-        break;
-    case RungeKutta:
-    case CrankNicolson: // implicit diffusion, with the fourth-order kinetics
-    default:
-        step.rungeKutta();
-        break;
-    }
-    step.apply(s);
+    KineticsStep(s, algorithm).apply(s);
 }
 
 } // namespace tarnix

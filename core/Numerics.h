@@ -26,6 +26,38 @@ void kinetics(const ItemArray& y, ItemArray& dy, const SimulatorState& s);
 // The homogeneous reactions over one step in every box, from NewConc into
 // Conc, by the method of the given code (0 none, 1 Euler, 2 adaptive Euler,
 // 3 Runge-Kutta 4, 4 adaptive Runge-Kutta 4, 5 exact integral, 6 as 3).
+// The rate law does not change during a run, so what depends only on the
+// rate constants and the method (the step matrix of the reacting species, or
+// the decay factors of the exact integral) is built once, at construction;
+// apply() then runs species by species over the contiguous boxes of the grid.
+class KineticsStep {
+public:
+    KineticsStep(const SimulatorState& s, int algorithm);
+    void apply(SimulatorState& s) const;
+
+    // The step matrix, for methods other than 0 and 5: row i gives the new
+    // concentration of reactingSpecies(i) from those of all reacting species.
+    int reacting() const { return reacting_; }
+    int reactingSpecies(int i) const { return reactingSpecies_[i]; }
+    double matrix(int i, int k) const { return matrix_[i * ArrayLimit + k]; }
+
+private:
+    enum class Kind { Copy, Matrix, Exact };
+    struct ExactTerm {
+        int reactant = 0, product = 0;
+        double kf = 0, kb = 0, sum = 0, decay = 0;
+    };
+    Kind kind_ = Kind::Copy;
+    int species_ = 0;
+    std::array<bool, ArrayLimit + 1> touched_{}; // species whose boxes the method writes
+    int reacting_ = 0;
+    std::array<int, ArrayLimit> reactingSpecies_{};
+    std::array<double, ArrayLimit * ArrayLimit> matrix_{};
+    int terms_ = 0;
+    std::array<ExactTerm, ArrayLimit> exact_{};
+};
+
+// One step of the homogeneous reactions, the step built and applied at once.
 void KinMethod(SimulatorState& s, int algorithm);
 
 // Background (charging) current of the present step, mA, from the sweep

@@ -2,6 +2,7 @@
 
 #include "core/ControlRules.h"
 #include "core/Numerics.h"
+#include "core/VectorState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,6 +71,7 @@ int filledGridBoxes(const SimulatorState& s) {
 }
 
 RunOutcome CalculateIt(SimulatorState& s, RunVariant variant, const PointObserver& afterPoint) {
+    clearUpperVectorState(); // the run is scalar SSE code and libm calls from here on
     const bool simulator = variant == RunVariant::Simulator;
 
     // Checks, in order; the first that fails ends the run.
@@ -167,6 +169,7 @@ RunOutcome CalculateIt(SimulatorState& s, RunVariant variant, const PointObserve
     s.AnodPeakCount = 1;
     double bgCurrent = 0;
     const int algorithm = static_cast<int>(s.Algorithm);
+    const KineticsStep kinetics(s, algorithm); // the rate law is fixed for the whole run
 
     // The sweep: each cycle is two sweeps of StepsPerSweep steps.
     for (;;) {
@@ -201,7 +204,7 @@ RunOutcome CalculateIt(SimulatorState& s, RunVariant variant, const PointObserve
                 } else {
                     explicitDiffusion(s);
                 }
-                KinMethod(s, algorithm);
+                kinetics.apply(s);
                 if (afterPoint) {
                     afterPoint(s, c, p);
                 }

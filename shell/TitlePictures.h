@@ -1,13 +1,13 @@
 #pragma once
-// The title screen's pictures, rendered from a fixed seed: white lightning
-// bolts over dark purple clouds (527 × 384), and the same cloud scene darkened,
-// without the lightning (528 × 384).
+// The title screen's two pictures (see TitleScenes.h), rendered at build time
+// and stored in the program's resources; loading one takes a few
+// milliseconds.
 
-#include <QImage>
+#include <QPixmap>
 
 namespace tarnix {
 
-QImage lightningPicture();
-QImage darkCloudsPicture();
+QPixmap lightningPicture();  // 527 × 384
+QPixmap darkCloudsPicture(); // 528 × 384
 
 } // namespace tarnix

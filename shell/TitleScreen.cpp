@@ -54,11 +54,13 @@ TitleScreen::TitleScreen(QWidget* parent) : Screen(QStringLiteral("Tarnix"), 948
     setObjectName(QStringLiteral("TitleScreen"));
     setBackground(Qt::black);
 
-    LargeLight = new ClickPicture(QPixmap::fromImage(lightningPicture()), this);
+    LargeLight = new ClickPicture(lightningPicture(), this);
     LargeLight->setObjectName(QStringLiteral("LargeLight"));
     placeAt(LargeLight, 720, 360);
-    AltLight = new ClickPicture(QPixmap::fromImage(darkCloudsPicture()), this);
+    // The darkened picture is loaded when it is first shown (ShowCredits).
+    AltLight = new ClickPicture(this);
     AltLight->setObjectName(QStringLiteral("AltLight"));
+    AltLight->resize(528, 384);
     placeAt(AltLight, 735, 405);
     connect(LargeLight, &ClickLabel::clicked, this, &TitleScreen::ShowCredits);
     connect(AltLight, &ClickLabel::clicked, this, &TitleScreen::EnterMainMenu);
@@ -118,6 +120,9 @@ void TitleScreen::Form_Load() {
 }
 
 void TitleScreen::ShowCredits() {
+    if (AltLight->pixmap().isNull()) {
+        AltLight->setPicture(darkCloudsPicture());
+    }
     LargeLight->hide();
     AltLight->show();
     Line1->show();

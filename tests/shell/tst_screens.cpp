@@ -6,6 +6,8 @@
 #include "shell/Layout.h"
 #include "shell/MainMenu.h"
 #include "shell/Screen.h"
+#include "shell/TitlePictures.h"
+#include "shell/TitleScenes.h"
 #include "shell/TitleScreen.h"
 
 #include <QApplication>
@@ -106,6 +108,7 @@ private slots:
     void cleanup();
     void titleNeedsTwoClicks();
     void titleLayout();
+    void titlePicturesAreTheRenderedScenes();
     void menuLayout();
     void menuHints_data();
     void menuHints();
@@ -168,13 +171,16 @@ void TestScreens::titleLayout() {
     QCOMPARE(title->LargeLight->geometry(), QRect(px(720), px(360), 527, 384));
     QCOMPARE(title->AltLight->geometry(), QRect(px(735), px(405), 528, 384));
     QCOMPARE(title->LargeLight->pixmap().size(), QSize(527, 384));
-    QCOMPARE(title->AltLight->pixmap().size(), QSize(528, 384));
+    QVERIFY(title->AltLight->pixmap().isNull()); // loaded when first shown
     QCOMPARE(title->LargeLight->cursor().hotSpot(), QPoint(HandHotSpotX, HandHotSpotY));
     QCOMPARE(title->AltLight->cursor().hotSpot(), QPoint(HandHotSpotX, HandHotSpotY));
     QCOMPARE(title->CreditLabel[4]->geometry(), pxRect(840, 3705, 3435, 765));
     QVERIFY(
         !(title->windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint)));
-    // The darkened twin is darker than the lightning picture.
+    // The darkened twin, once shown, is darker than the lightning picture.
+    title->ShowCredits();
+    QCOMPARE(title->AltLight->geometry(), QRect(px(735), px(405), 528, 384));
+    QCOMPARE(title->AltLight->pixmap().size(), QSize(528, 384));
     auto meanLightness = [](const QImage& img) {
         qint64 sum = 0;
         for (int y = 0; y < img.height(); y += 4) {
@@ -186,6 +192,14 @@ void TestScreens::titleLayout() {
     };
     QVERIFY(meanLightness(title->AltLight->pixmap().toImage()) <
             0.6 * meanLightness(title->LargeLight->pixmap().toImage()));
+}
+
+// The pictures stored at build time are the scenes, pixel for pixel.
+void TestScreens::titlePicturesAreTheRenderedScenes() {
+    const QImage large = lightningPicture().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage dark = darkCloudsPicture().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(large, renderLightningScene().convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(dark, renderDarkCloudsScene().convertToFormat(QImage::Format_RGB32));
 }
 
 void TestScreens::menuLayout() {
