@@ -35,6 +35,8 @@ public:
     void BtnNumeric_Click() { parts_->BtnNumeric_Click(); }
     void CommCalc_Click() { parts_->CalculateIt(); }
     void errorboxcommand_Click() { parts_->errorboxcommand_Click(); }
+    // Empties the plots and marks the results stale, as every parameter change does.
+    void Clearit() override;
 
     // Mechanism catalogue and editors.
     void selectMechanism(int mechanism) { parts_->selectMechanism(mechanism); }
@@ -51,7 +53,6 @@ public:
 
 private:
     // What the screen does for its simulator parts.
-    void Clearit() override;
     void mechanismSelected() override;
     void showParameterWindow() override;
     void drawRun() override;
