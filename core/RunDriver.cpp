@@ -59,7 +59,7 @@ void followPeaks(SimulatorState& s, int c, int p) {
 
 } // namespace
 
-RunOutcome CalculateIt(SimulatorState& s, RunVariant variant) {
+RunOutcome CalculateIt(SimulatorState& s, RunVariant variant, const PointObserver& afterPoint) {
     const bool simulator = variant == RunVariant::Simulator;
 
     // Checks, in order; the first that fails ends the run.
@@ -192,6 +192,9 @@ RunOutcome CalculateIt(SimulatorState& s, RunVariant variant) {
                     explicitDiffusion(s);
                 }
                 KinMethod(s, algorithm);
+                if (afterPoint) {
+                    afterPoint(s, c, p);
+                }
 
                 s.PointIndex += 1;
                 ++stepCount;

@@ -6,6 +6,7 @@
 
 #include "core/SimulatorState.h"
 
+#include <functional>
 #include <string_view>
 
 namespace tarnix {
@@ -55,10 +56,15 @@ inline constexpr std::string_view AllConcZero =
     "All of the concentrations can NOT be zero, please reset.";
 } // namespace messages
 
+// Sees the state after each stored point, once the grid has been carried
+// through that step's diffusion and chemistry; cycle counts from 0, point from 1.
+using PointObserver = std::function<void(const SimulatorState&, int cycle, int point)>;
+
 // Checks the parameters and, if they pass, computes every point of every
 // cycle into Potential and Current, with the peak tables (or, for the
 // tutorial, RunMaxCurrent and RunMinCurrent). RunDone is set by the screen
 // once the results are drawn.
-RunOutcome CalculateIt(SimulatorState& s, RunVariant variant = RunVariant::Simulator);
+RunOutcome CalculateIt(SimulatorState& s, RunVariant variant = RunVariant::Simulator,
+                       const PointObserver& afterPoint = {});
 
 } // namespace tarnix
