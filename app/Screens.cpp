@@ -3,6 +3,7 @@
 #include "app/PlaceholderScreen.h"
 #include "shell/Navigation.h"
 #include "tutorials/AppliedVoltageTutorial.h"
+#include "tutorials/ProfileTutorial.h"
 #include "tutorials/VoltammogramTutorial.h"
 #include "workbench/SimulatorScreen.h"
 
@@ -17,11 +18,7 @@ void registerScreens() {
     });
     registerScreen(Destination::AppliedVoltage, [] { return new AppliedVoltageTutorial; });
     registerScreen(Destination::CyclicVoltammogram, [] { return new VoltammogramTutorial; });
-    registerScreen(Destination::RevAndIrrev, [] {
-        return new PlaceholderScreen(QStringLiteral("Tarnix - Concentration profile tutorial."),
-                                     9480, 6795,
-                                     QStringLiteral("Reversible vs. Irreversible Reactions"));
-    });
+    registerScreen(Destination::RevAndIrrev, [] { return new ProfileTutorial; });
     registerScreen(Destination::Diffusion, [] {
         return new PlaceholderScreen(QStringLiteral("Tarnix - At the surface"), 9480, 6720,
                                      QStringLiteral("Diffusion at the Electrode Surface"));

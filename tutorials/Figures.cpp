@@ -498,14 +498,11 @@ QImage instrumentationFigure() {
 
 namespace {
 
-// Draws a chemical equation from pieces: plain text, superscripts and the
-// equilibrium arrows; returns its width when painter is null.
-struct Piece {
-    enum Kind { Text, Sup, Equilibrium } kind;
-    QString text;
-};
+using Piece = EquationPiece;
 
-double drawEquation(QPainter* p, const std::vector<Piece>& pieces, QPointF origin,
+} // namespace
+
+double drawEquation(QPainter* p, const std::vector<EquationPiece>& pieces, QPointF origin,
                     const QFont& font) {
     QFont small = font;
     small.setPixelSize(font.pixelSize() * 2 / 3);
@@ -514,6 +511,9 @@ double drawEquation(QPainter* p, const std::vector<Piece>& pieces, QPointF origi
     double x = origin.x();
     const double arrowWidth = fm.horizontalAdvance(QStringLiteral("M")) * 1.7;
     for (const Piece& piece : pieces) {
+        if (p) {
+            p->setPen(piece.colour);
+        }
         switch (piece.kind) {
         case Piece::Text:
             if (p) {
@@ -529,22 +529,31 @@ double drawEquation(QPainter* p, const std::vector<Piece>& pieces, QPointF origi
             }
             x += sm.horizontalAdvance(piece.text) + 1;
             break;
-        case Piece::Equilibrium: {
+        case Piece::Equilibrium:
+        case Piece::Arrow: {
             const double gap = 4;
             if (p) {
-                // Two half-headed arrows, one over the other.
                 const double mid = origin.y() - fm.capHeight() * 0.42;
                 const double x0 = x + gap;
                 const double x1 = x + gap + arrowWidth;
                 QPainterPath path;
-                path.moveTo(x0, mid - 1.8);
-                path.lineTo(x1, mid - 1.8);
-                path.lineTo(x1 - 4.5, mid - 5);
-                path.moveTo(x1, mid + 1.8);
-                path.lineTo(x0, mid + 1.8);
-                path.lineTo(x0 + 4.5, mid + 5);
+                if (piece.kind == Piece::Equilibrium) {
+                    // Two half-headed arrows, one over the other.
+                    path.moveTo(x0, mid - 1.8);
+                    path.lineTo(x1, mid - 1.8);
+                    path.lineTo(x1 - 4.5, mid - 5);
+                    path.moveTo(x1, mid + 1.8);
+                    path.lineTo(x0, mid + 1.8);
+                    path.lineTo(x0 + 4.5, mid + 5);
+                } else {
+                    path.moveTo(x0, mid);
+                    path.lineTo(x1, mid);
+                    path.moveTo(x1 - 4.5, mid - 3.2);
+                    path.lineTo(x1, mid);
+                    path.lineTo(x1 - 4.5, mid + 3.2);
+                }
                 p->save();
-                p->setPen(QPen(p->pen().color(), 1.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                p->setPen(QPen(piece.colour, 1.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
                 p->drawPath(path);
                 p->restore();
             }
@@ -555,6 +564,8 @@ double drawEquation(QPainter* p, const std::vector<Piece>& pieces, QPointF origi
     }
     return x - origin.x();
 }
+
+namespace {
 
 QImage equationPicture(int w, int h, const QColor& background, const std::vector<Piece>& pieces,
                        int pixels) {

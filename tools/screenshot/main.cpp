@@ -3,7 +3,9 @@
 // its rows to the table of shots below.
 
 #include "app/Screens.h"
+#include "core/ProfileExperiments.h"
 #include "display/Printing.h"
+#include "shell/DataFiles.h"
 #include "shell/Fonts.h"
 #include "shell/HandCursor.h"
 #include "shell/MainMenu.h"
@@ -12,6 +14,7 @@
 #include "shell/ScrollBar.h"
 #include "shell/TitleScreen.h"
 #include "tutorials/AppliedVoltageTutorial.h"
+#include "tutorials/ProfileTutorial.h"
 #include "tutorials/VoltammogramTutorial.h"
 #include "workbench/SimulatorScreen.h"
 
@@ -88,6 +91,31 @@ QWidget* voltammogram(int page, const std::function<void(VoltammogramTutorial&)>
         then(*t);
     }
     return t;
+}
+
+// The profile tutorial reading the data files in `dir` (by default those the
+// build wrote), after `then` has worked on it.
+QWidget* profile(const std::function<void(ProfileTutorial&)>& then,
+                 const QString& dir = QStringLiteral(TARNIX_DATA_DIR)) {
+    setDataDirectory(dir);
+    auto* t = new ProfileTutorial;
+    shown(t);
+    if (then) {
+        then(*t);
+    }
+    setDataDirectory(QString());
+    return t;
+}
+
+// Points at the feature of activity `activity` of the chosen voltammogram and clicks there.
+void clickActivity(ProfileTutorial& t, int activity) {
+    for (const auto& mark : profiles::activityMarks(t.Cv, static_cast<int>(t.SelectionNumber))) {
+        if (mark.activity == activity) {
+            const auto k = static_cast<std::size_t>(mark.point);
+            t.Plot1_MouseMove(-t.Cv.potential[k], t.Cv.current[k]);
+            t.Plot1_MouseDown(t.Cv.current[k]);
+        }
+    }
 }
 
 const std::vector<Shot>& shots() {
@@ -227,7 +255,63 @@ const std::vector<Shot>& shots() {
         {"voltammogram-6-correct",
          [] { return voltammogram(6, [](auto& t) { t.Sensor_Click(1); }); }},
         {"voltammogram-7", [] { return voltammogram(7); }},
-        {"profile-tutorial", [] { return placeholder(Destination::RevAndIrrev); }},
+        {"profile-selection", [] { return profile({}); }},
+        {"profile-1",
+         [] {
+             return profile([](ProfileTutorial& t) {
+                 t.Profile_Click(1);
+                 clickActivity(t, 6);
+             });
+         }},
+        {"profile-2",
+         [] {
+             return profile([](ProfileTutorial& t) {
+                 t.Profile_Click(2);
+                 clickActivity(t, 6);
+             });
+         }},
+        {"profile-3",
+         [] {
+             return profile([](ProfileTutorial& t) {
+                 t.Profile_Click(3);
+                 clickActivity(t, 4);
+             });
+         }},
+        {"profile-4",
+         [] {
+             return profile([](ProfileTutorial& t) {
+                 t.Profile_Click(4);
+                 clickActivity(t, 3);
+             });
+         }},
+        {"profile-explanation",
+         [] {
+             return profile([](ProfileTutorial& t) {
+                 t.Profile_Click(4);
+                 clickActivity(t, 2);
+                 t.Activity_Click(3, 5);
+             });
+         }},
+        {"profile-explanation-list-1",
+         [] {
+             return profile([](ProfileTutorial& t) {
+                 t.Profile_Click(2);
+                 t.Activity_Click(1, 6);
+             });
+         }},
+        {"profile-off-the-curve",
+         [] {
+             return profile([](ProfileTutorial& t) {
+                 t.Profile_Click(1);
+                 t.Plot1_MouseMove(-1.8, 0.0);
+                 t.Plot1_MouseDown(0.0);
+             });
+         }},
+        {"profile-missing-file",
+         [] {
+             return profile([](ProfileTutorial& t) { t.Profile_Click(3); },
+                            QDir::tempPath() + QStringLiteral("/tarnix-no-data-here"));
+         }},
         {"diffusion-tutorial", [] { return placeholder(Destination::Diffusion); }},
     };
     return table;
