@@ -8,6 +8,7 @@
 #include "tutorials/ProfilePictures.h"
 #include "tutorials/ProfileTutorial.h"
 
+#include <algorithm>
 #include <array>
 
 namespace tarnix {
@@ -183,6 +184,8 @@ void makeLines(QWidget* panel, int list, const std::array<Line, N>& lines,
         styleLabel(c, Qt::black, QColor(), bold);
         c->setWordWrap(true);
         place(c, l.left, l.top, l.width, l.height);
+        // A line that wraps to one more row than its box holds gets that row.
+        c->resize(c->width(), std::max(c->height(), c->heightForWidth(c->width())));
         const int number = static_cast<int>(i) + 1;
         QObject::connect(c, &ClickLabel::clicked, screen,
                          [screen, list, number] { screen->Activity_Click(list, number); });

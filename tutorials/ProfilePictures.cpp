@@ -73,8 +73,8 @@ void drawVoltammogram(QPainter& p, const PlotMap& m, const profiles::Voltammogra
     QPainterPath path;
     path.moveTo(m.at(v.potential[1], v.current[1]));
     for (int k = 2; k <= last; ++k) {
-        path.lineTo(m.at(v.potential[static_cast<std::size_t>(k)],
-                         v.current[static_cast<std::size_t>(k)]));
+        path.lineTo(
+            m.at(v.potential[static_cast<std::size_t>(k)], v.current[static_cast<std::size_t>(k)]));
     }
     p.setPen(QPen(Qt::black, 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
@@ -87,10 +87,10 @@ void drawVoltammogram(QPainter& p, const PlotMap& m, const profiles::Voltammogra
     const auto arrow = [&](int k, double side) {
         const int a = std::clamp(k - 3, 1, last);
         const int b = std::clamp(k + 3, 1, last);
-        const QPointF pa = m.at(v.potential[static_cast<std::size_t>(a)],
-                                v.current[static_cast<std::size_t>(a)]);
-        const QPointF pb = m.at(v.potential[static_cast<std::size_t>(b)],
-                                v.current[static_cast<std::size_t>(b)]);
+        const QPointF pa =
+            m.at(v.potential[static_cast<std::size_t>(a)], v.current[static_cast<std::size_t>(a)]);
+        const QPointF pb =
+            m.at(v.potential[static_cast<std::size_t>(b)], v.current[static_cast<std::size_t>(b)]);
         const QPointF d = pb - pa;
         const double len = std::hypot(d.x(), d.y());
         if (len == 0) {
@@ -189,8 +189,8 @@ QImage reactionPicture(int n) {
     const double lineHeight = fm.height();
     const double arrowLength = 16;
     const int width = static_cast<int>(std::ceil(topWidth)) + 8;
-    const int height = static_cast<int>(std::ceil(
-                           followUp ? 2 * lineHeight + arrowLength + 4 : lineHeight)) + 6;
+    const int height =
+        static_cast<int>(std::ceil(followUp ? 2 * lineHeight + arrowLength + 4 : lineHeight)) + 6;
     QImage img = canvas(width, height, LightGrey);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -239,9 +239,10 @@ QImage plotVoltammogramPicture(const profiles::Voltammogram& v, int n, double li
         const QRectF ink = fm.tightBoundingRect(text);
         // The number's ink centred on its place, kept inside the picture.
         QPointF centre = at + QPointF(place->dx, place->dy);
-        centre.setX(std::clamp(centre.x(), ink.width() / 2 + 1, PlotPictureWidth - ink.width() / 2 - 1));
-        centre.setY(std::clamp(centre.y(), ink.height() / 2 + 1,
-                               PlotPictureHeight - ink.height() / 2 - 1));
+        centre.setX(
+            std::clamp(centre.x(), ink.width() / 2 + 1, PlotPictureWidth - ink.width() / 2 - 1));
+        centre.setY(
+            std::clamp(centre.y(), ink.height() / 2 + 1, PlotPictureHeight - ink.height() / 2 - 1));
         p.drawText(centre - ink.center(), text);
     }
     return img;

@@ -37,8 +37,8 @@ QString concFileName(int n) {
 constexpr double ConcTop = 0.0006;
 constexpr double ConcBottom = -0.0001;
 
-QWidget* panel(QWidget* parent, const char* name, const QColor& background, bool border,
-               int left, int top, int width, int height) {
+QWidget* panel(QWidget* parent, const char* name, const QColor& background, bool border, int left,
+               int top, int width, int height) {
     auto* f = new QFrame(parent);
     f->setObjectName(QString::fromLatin1(name));
     paintBackground(f, background);
@@ -113,9 +113,9 @@ ProfileTutorial::ProfileTutorial()
     Label6 = makeTitle(WinCV, QStringLiteral("Label6"), QStringLiteral("Voltammogram Selection"),
                        15, 15, 4605, 375, screenFont(MsSansSerif, 12, true));
     const QFont heading = screenFont(TimesNewRoman, 11.25, true);
-    Label12 = makeTitle(WinCV, QStringLiteral("Label12"),
-                        QStringLiteral("Chemically Reversible Reactions"), 150, 465, 2115, 810,
-                        heading);
+    Label12 =
+        makeTitle(WinCV, QStringLiteral("Label12"),
+                  QStringLiteral("Chemically Reversible Reactions"), 150, 465, 2115, 810, heading);
     Label13 = makeTitle(WinCV, QStringLiteral("Label13"),
                         QStringLiteral("Chemically Irreversible Reactions"), 2370, 465, 2100, 810,
                         heading);
@@ -136,9 +136,9 @@ ProfileTutorial::ProfileTutorial()
 
     // Right: the reaction, the voltammogram, the readout and the profile.
     WinProfile = panel(this, "WinProfile", LightGrey, false, 4155, -30, 5355, 6855);
-    Label17 = makeLabel(WinProfile, QStringLiteral("Label17"),
-                        QStringLiteral("Electrochemical Reaction"), 1740, 135, 0, 0,
-                        screenFont(TimesNewRoman, 14.25), Navy);
+    Label17 =
+        makeLabel(WinProfile, QStringLiteral("Label17"), QStringLiteral("Electrochemical Reaction"),
+                  1740, 135, 0, 0, screenFont(TimesNewRoman, 14.25), Navy);
     constexpr std::array<std::array<int, 2>, 4> rxnPlaces{
         {{2295, 495}, {2265, 540}, {1740, 480}, {1890, 450}}};
     for (int n = 1; n <= 4; ++n) {
@@ -152,9 +152,9 @@ ProfileTutorial::ProfileTutorial()
     }
     // Centred over the plot like its nominal box (555, 2100 wide), but wide
     // enough to keep the title on one line clear of the plot.
-    Label11 = makeLabel(WinProfile, QStringLiteral("Label11"),
-                        QStringLiteral("Cyclic Voltammogram"), 105, 1380, 3000, 675,
-                        screenFont(TimesNewRoman, 15.75), Navy, Qt::AlignHCenter);
+    Label11 =
+        makeLabel(WinProfile, QStringLiteral("Label11"), QStringLiteral("Cyclic Voltammogram"), 105,
+                  1380, 3000, 675, screenFont(TimesNewRoman, 15.75), Navy, Qt::AlignHCenter);
 
     Plot1 = new DrawingPanel(WinProfile);
     Plot1->setObjectName(QStringLiteral("Plot1"));
@@ -304,8 +304,8 @@ void ProfileTutorial::DrawCV() {
         showFileProblem(VoltFile, problem.toStdString());
         return;
     }
-    volt->setPixmap(QPixmap::fromImage(
-        plotVoltammogramPicture(Cv, static_cast<int>(SelectionNumber), span)));
+    volt->setPixmap(
+        QPixmap::fromImage(plotVoltammogramPicture(Cv, static_cast<int>(SelectionNumber), span)));
     if (!QFileInfo::exists(dataFilePath(ConcFile))) {
         showFileProblem(ConcFile, "it is missing");
     }
@@ -354,7 +354,8 @@ void ProfileTutorial::Plot1_MouseDown(double y) {
     }
     DistancePoints = std::min(DistancePoints, profiles::MaxDistance);
     if (problem.isEmpty() && DistancePoints < 2) {
-        problem = QStringLiteral("it holds no profile of A for point %1 of %2").arg(k).arg(VoltFile);
+        problem =
+            QStringLiteral("it holds no profile of A for point %1 of %2").arg(k).arg(VoltFile);
     }
     if (!problem.isEmpty()) {
         showFileProblem(ConcFile, problem.toStdString());
