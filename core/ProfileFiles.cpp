@@ -3,9 +3,9 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <system_error>
 
@@ -15,6 +15,77 @@ namespace {
 
 bool isSeparator(char c) {
     return c == ',' || c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// The usual numbers of the files, read quickly and exactly: at most 15
+// significant digits and a power of ten within 1e±22, where the digits and
+// the power are both exact doubles and one multiplication or division rounds
+// correctly. Anything else is left to from_chars.
+bool quickNumber(std::string_view t, double& value) {
+    constexpr std::array<double, 23> powers{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    std::size_t i = 0;
+    const bool negative = i < t.size() && t[i] == '-';
+    if (i < t.size() && (t[i] == '-' || t[i] == '+')) {
+        ++i;
+    }
+    std::uint64_t mantissa = 0;
+    int digits = 0;
+    int fraction = 0;
+    bool any = false;
+    bool point = false;
+    for (; i < t.size(); ++i) {
+        const char c = t[i];
+        if (c >= '0' && c <= '9') {
+            any = true;
+            if (mantissa != 0 || c != '0') {
+                if (++digits > 15) {
+                    return false;
+                }
+            }
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+            fraction += point ? 1 : 0;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!any) {
+        return false;
+    }
+    int exponent = 0;
+    if (i < t.size()) {
+        if (t[i] != 'e' && t[i] != 'E') {
+            return false;
+        }
+        ++i;
+        bool minus = false;
+        if (i < t.size() && (t[i] == '-' || t[i] == '+')) {
+            minus = t[i] == '-';
+            ++i;
+        }
+        if (i == t.size() || t.size() - i > 3) {
+            return false;
+        }
+        for (; i < t.size(); ++i) {
+            if (t[i] < '0' || t[i] > '9') {
+                return false;
+            }
+            exponent = exponent * 10 + (t[i] - '0');
+        }
+        exponent = minus ? -exponent : exponent;
+    }
+    const int power = exponent - fraction;
+    if (power < -22 || power > 22) {
+        return false;
+    }
+    const auto m = static_cast<double>(mantissa);
+    value = power >= 0 ? m * powers[static_cast<std::size_t>(power)]
+                       : m / powers[static_cast<std::size_t>(-power)];
+    value = negative ? -value : value;
+    return true;
 }
 
 // Hands out the numbers of a text one by one, with the line each stands on.
@@ -44,6 +115,9 @@ public:
         }
         const std::string_view token = text_.substr(start, pos_ - start);
         line = line_;
+        if (quickNumber(token, value)) {
+            return true;
+        }
         std::string_view digits = token;
         if (digits.size() > 1 && digits[0] == '+' && digits[1] != '-') {
             digits.remove_prefix(1);
@@ -130,6 +204,9 @@ template <std::size_t N, typename Use> std::string readRecords(std::string_view 
 
 // A whole number within lo … hi, else the fault.
 std::string checkIndex(double v, int lo, int hi, const char* what, int line) {
+    if (v >= lo && v <= hi && v == static_cast<double>(static_cast<int>(v))) {
+        return {};
+    }
     if (v != std::floor(v)) {
         std::ostringstream s;
         s << NumberReader::lineText(line) << what << ' ' << v << " is not a whole number";
@@ -158,8 +235,16 @@ FileText readTextFile(const std::string& path) {
         out.error = "it cannot be opened";
         return out;
     }
-    out.text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) {
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (size < 0) {
+        out.error = "it cannot be read";
+        return out;
+    }
+    out.text.resize(static_cast<std::size_t>(size));
+    in.read(out.text.data(), size);
+    if (in.gcount() != size) {
         out.text.clear();
         out.error = "it cannot be read";
     }
