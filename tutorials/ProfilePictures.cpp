@@ -36,11 +36,13 @@ QFont pixelFont(const QString& family, int pixels, bool bold = false) {
 }
 
 // Where a point of a voltammogram lies in a picture of width × height
-// spanning +2 V (left) to -2 V and +limit (top) to -limit.
+// spanning +volts (left) to -volts and +limit (top) to -limit.
 struct PlotMap {
     double width, height, limit;
+    double volts = 2;
     QPointF at(double potential, double current) const {
-        return {(2 - potential) / 4 * width, (limit - current) / (2 * limit) * height};
+        return {(volts - potential) / (2 * volts) * width,
+                (limit - current) / (2 * limit) * height};
     }
 };
 
@@ -150,8 +152,8 @@ QImage profileThumbnail(int n) {
     }
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    // Leave a margin round the curve; the plot spans 141 pixels for 4 V.
-    const PlotMap m{141, 110, limit * 1.15};
+    // The curve fills the picture but for a margin all round.
+    const PlotMap m{141, 110, limit * 1.15, 1.45};
     drawVoltammogram(p, m, d.curve);
     p.setPen(QPen(AxisGrey, 1));
     p.setBrush(Qt::NoBrush);

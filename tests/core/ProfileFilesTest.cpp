@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,19 @@ TEST(ProfileFiles, VoltammogramTexts) {
         } else {
             EXPECT_EQ(v.error, "");
         }
+    }
+}
+
+TEST(ProfileFiles, NumbersReadExactly) {
+    // Every number comes out as the nearest double, as strtod gives it.
+    for (const char* number :
+         {"0.000499987", "-1.2", "0.1", "4.99987e-05", "1E-22", "123456789012345", "0.3e1",
+          "1234567890123456789", "2.2250738585072014e-308", "9.999999999999999e22", "-0",
+          "0.000000000000000000000000001", "7.", ".5", "+2.5e+3"}) {
+        SCOPED_TRACE(number);
+        const Voltammogram v = readVoltammogram(std::string(number) + ",0\n0,0\n");
+        ASSERT_EQ(v.error, "");
+        EXPECT_EQ(v.potential[1], std::strtod(number, nullptr));
     }
 }
 
