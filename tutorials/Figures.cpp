@@ -105,19 +105,6 @@ struct Axes {
     }
 };
 
-void arrowHead(QPainter& p, QPointF tip, QPointF from) {
-    const QPointF d = tip - from;
-    const double len = std::hypot(d.x(), d.y());
-    const QPointF u = d / len;
-    const QPointF n(-u.y(), u.x());
-    QPainterPath head;
-    head.moveTo(tip);
-    head.lineTo(tip - u * 6 + n * 3);
-    head.lineTo(tip - u * 6 - n * 3);
-    head.closeSubpath();
-    p.fillPath(head, p.pen().color());
-}
-
 // The potential axis with ticks at every volt from +2 to −2, labels at the
 // ends and the 0; the axis lies at row y.
 void potentialAxis(QPainter& p, const Axes& a, double y, bool labelEveryVolt) {
@@ -163,7 +150,7 @@ void waveformPlot(QPainter& p, const Axes& a, const Cycles& cycles, double top) 
     const QPointF base(a.zeroX, a.zeroY);
     const QPointF tip(a.zeroX, top);
     p.drawLine(base, tip);
-    arrowHead(p, tip, base);
+    arrowHead(p, tip, base, p.pen().color());
     int time = 0;
     for (std::size_t c = 0; c < cycles.size(); ++c) {
         polyline(p, a, cycles[c], c == 0 ? Ink : SecondCycle, true, time);
@@ -501,6 +488,23 @@ namespace {
 using Piece = EquationPiece;
 
 } // namespace
+
+void arrowHead(QPainter& p, QPointF tip, QPointF from, const QColor& c, double length,
+               double halfWidth) {
+    const QPointF d = tip - from;
+    const double len = std::hypot(d.x(), d.y());
+    if (len == 0) {
+        return;
+    }
+    const QPointF u = d / len;
+    const QPointF n(-u.y(), u.x());
+    QPainterPath head;
+    head.moveTo(tip);
+    head.lineTo(tip - u * length + n * halfWidth);
+    head.lineTo(tip - u * length - n * halfWidth);
+    head.closeSubpath();
+    p.fillPath(head, c);
+}
 
 double drawEquation(QPainter* p, const std::vector<EquationPiece>& pieces, QPointF origin,
                     const QFont& font) {

@@ -39,6 +39,10 @@ std::array<QuizMark, 7> quizMarks();
 // The quiz curve as drawn, in the figure's pixels.
 std::vector<QPointF> quizTrace();
 
+// A filled arrowhead at `tip`, pointing away from `from`.
+void arrowHead(QPainter& p, QPointF tip, QPointF from, const QColor& c, double length = 6,
+               double halfWidth = 3);
+
 // A chemical equation drawn from pieces: text, superscripts (charges), the
 // equilibrium arrows and the one-way arrow, each in its colour.
 struct EquationPiece {

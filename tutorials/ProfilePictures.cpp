@@ -46,22 +46,6 @@ struct PlotMap {
     }
 };
 
-void arrowHead(QPainter& p, QPointF tip, QPointF from, const QColor& c) {
-    const QPointF d = tip - from;
-    const double len = std::hypot(d.x(), d.y());
-    if (len == 0) {
-        return;
-    }
-    const QPointF u = d / len;
-    const QPointF n(-u.y(), u.x());
-    QPainterPath head;
-    head.moveTo(tip);
-    head.lineTo(tip - u * 5 + n * 2.6);
-    head.lineTo(tip - u * 5 - n * 2.6);
-    head.closeSubpath();
-    p.fillPath(head, c);
-}
-
 // The curve with its axes and two arrows for the scan direction: one above
 // the outward sweep, one below the return sweep.
 void drawVoltammogram(QPainter& p, const PlotMap& m, const profiles::Voltammogram& v) {
@@ -104,7 +88,7 @@ void drawVoltammogram(QPainter& p, const PlotMap& m, const profiles::Voltammogra
         const QPointF to = mid + u * 5.5;
         p.setPen(QPen(NumberInk, 1.2));
         p.drawLine(from, to - u * 3);
-        arrowHead(p, to, from, NumberInk);
+        arrowHead(p, to, from, NumberInk, 5, 2.6);
     };
     arrow(std::min(6, turn), -1);
     arrow(std::max(turn, last - 6), 1);
@@ -207,7 +191,7 @@ QImage reactionPicture(int n) {
         const double y1 = y0 + arrowLength;
         p.setPen(QPen(Qt::black, 1.1, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(x, y0), QPointF(x, y1 - 1));
-        arrowHead(p, QPointF(x, y1), QPointF(x, y0), Qt::black);
+        arrowHead(p, QPointF(x, y1), QPointF(x, y0), Qt::black, 5, 2.6);
         p.setFont(font);
         p.setPen(b);
         const double bWidth = fm.horizontalAdvance(QStringLiteral("B"));
