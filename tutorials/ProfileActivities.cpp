@@ -69,8 +69,8 @@ constexpr std::array<const char*, 7> Explanations1{
     "surface and spreads outwards by diffusion, so further out A⁻ stays small. Click higher "
     "up the rise and watch A fall and A⁻ grow at the surface.",
 
-    "At the cathodic peak the current is largest. A has been largely used up near the "
-    "surface, so from now on the reduction can only go as fast as A diffuses in from the bulk "
+    "At the cathodic peak the current is largest. Much of the A near the surface has "
+    "been used up, so from now on the reduction can only go as fast as A diffuses in from the bulk "
     "solution. The supply of A, not the potential, now limits the current.",
 
     "The potential is now negative enough to reduce nearly all the A that reaches the "
@@ -105,13 +105,15 @@ constexpr std::array<std::array<const char*, 2>, 2> Explanations1Late{{
      "spread out in the solution.",
 
      "Little A⁻ is left to oxidize, so the anodic current is small and A⁻ stays near zero. A "
-     "rises again at the surface mainly because it diffuses in from the bulk solution; "
-     "re-oxidation of A⁻ plays only a small part. B stays in the solution."},
+     "rises only slowly at the surface: the little A⁻ that is left gives back some A, and the "
+     "rest must diffuse in from the bulk across the wide zone that the forward sweep depleted, "
+     "so A stays well below its bulk concentration. B stays in the solution."},
 }};
 
 constexpr std::array<const char*, 7> Explanations2{
-    "On the first wave A is reduced to A⁻. At this peak A is largely used up at the surface "
-    "and A⁻ is high there. No A²⁻ has formed yet: the potential is not negative enough for "
+    "On the first wave A is reduced to A⁻. At this peak much of the A at the surface has "
+    "been used up and A⁻ is high there. No A²⁻ has formed yet: the potential is not negative "
+    "enough for "
     "the second reduction, A⁻ + e⁻ → A²⁻.",
 
     "On the second wave A⁻ is reduced to A²⁻. Click at several heights up the second cathodic "

@@ -178,10 +178,13 @@ TEST(ShippedProfiles, ListOneExplanationsHold) {
     EXPECT_LT(rev.surface(rev.at(7), A1), 0.1 * Bulk);
     EXPECT_GT(rev.c(rev.at(7), A1, rev.highest(rev.at(7), A1)), 0.2 * Bulk);
     // 7, voltammogram 2: a small anodic current, A- near zero, A risen at the
-    // surface since activity 6, B still in solution.
+    // surface since activity 6 yet well below bulk (and below voltammogram 1),
+    // B still in solution.
     EXPECT_LT(-ec.current(ec.at(7)), 0.1 * cathodicPeak(ec.v));
     EXPECT_LT(ec.surface(ec.at(7), A1), 0.05 * Bulk);
     EXPECT_GT(ec.surface(ec.at(7), A), 2 * ec.surface(ec.at(6), A));
+    EXPECT_LT(ec.surface(ec.at(7), A), 0.7 * Bulk);
+    EXPECT_LT(ec.surface(ec.at(7), A), 0.7 * rev.surface(rev.at(7), A));
     EXPECT_GT(ec.surface(ec.at(7), B2), 0.3 * Bulk);
 }
 
