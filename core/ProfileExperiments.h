@@ -21,7 +21,7 @@
 namespace tarnix::profiles {
 
 inline constexpr int ExperimentCount = 4;
-inline constexpr int ProfileSteps = 50; // distance steps written per species
+inline constexpr int ProfileSteps = 40; // distance steps written per species
 
 // Number of species the tutorial draws for experiment n (1 … 4).
 int speciesShown(int n);

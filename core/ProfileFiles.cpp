@@ -13,30 +13,38 @@ namespace tarnix::profiles {
 
 namespace {
 
+constexpr std::array<bool, 256> SeparatorTable = [] {
+    std::array<bool, 256> t{};
+    for (const char c : {',', ' ', '\t', '\r', '\n'}) {
+        t[static_cast<unsigned char>(c)] = true;
+    }
+    return t;
+}();
+
 bool isSeparator(char c) {
-    return c == ',' || c == ' ' || c == '\t' || c == '\r' || c == '\n';
+    return SeparatorTable[static_cast<unsigned char>(c)];
 }
 
 // The usual numbers of the files, read quickly and exactly: at most 15
 // significant digits and a power of ten within 1e±22, where the digits and
 // the power are both exact doubles and one multiplication or division rounds
 // correctly. Anything else is left to from_chars.
-bool quickNumber(std::string_view t, double& value) {
-    constexpr std::array<double, 23> powers{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    std::size_t i = 0;
-    const bool negative = i < t.size() && t[i] == '-';
-    if (i < t.size() && (t[i] == '-' || t[i] == '+')) {
-        ++i;
+bool quickNumber(const char*& at, const char* end, double& value) {
+    static constexpr std::array<double, 23> powers{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const char* p = at;
+    const bool negative = p < end && *p == '-';
+    if (p < end && (*p == '-' || *p == '+')) {
+        ++p;
     }
     std::uint64_t mantissa = 0;
     int digits = 0;
     int fraction = 0;
     bool any = false;
     bool point = false;
-    for (; i < t.size(); ++i) {
-        const char c = t[i];
+    for (; p < end; ++p) {
+        const char c = *p;
         if (c >= '0' && c <= '9') {
             any = true;
             if (mantissa != 0 || c != '0') {
@@ -56,26 +64,27 @@ bool quickNumber(std::string_view t, double& value) {
         return false;
     }
     int exponent = 0;
-    if (i < t.size()) {
-        if (t[i] != 'e' && t[i] != 'E') {
-            return false;
-        }
-        ++i;
+    if (p < end && (*p == 'e' || *p == 'E')) {
+        ++p;
         bool minus = false;
-        if (i < t.size() && (t[i] == '-' || t[i] == '+')) {
-            minus = t[i] == '-';
-            ++i;
+        if (p < end && (*p == '-' || *p == '+')) {
+            minus = *p == '-';
+            ++p;
         }
-        if (i == t.size() || t.size() - i > 3) {
-            return false;
-        }
-        for (; i < t.size(); ++i) {
-            if (t[i] < '0' || t[i] > '9') {
+        int count = 0;
+        for (; p < end && *p >= '0' && *p <= '9'; ++p) {
+            if (++count > 3) {
                 return false;
             }
-            exponent = exponent * 10 + (t[i] - '0');
+            exponent = exponent * 10 + (*p - '0');
+        }
+        if (count == 0) {
+            return false;
         }
         exponent = minus ? -exponent : exponent;
+    }
+    if (p < end && !isSeparator(*p)) {
+        return false;
     }
     const int power = exponent - fraction;
     if (power < -22 || power > 22) {
@@ -85,6 +94,7 @@ bool quickNumber(std::string_view t, double& value) {
     value = power >= 0 ? m * powers[static_cast<std::size_t>(power)]
                        : m / powers[static_cast<std::size_t>(-power)];
     value = negative ? -value : value;
+    at = p;
     return true;
 }
 
@@ -100,34 +110,38 @@ public:
 
     // False at the end of the text or at a fault (then `error` says which).
     bool next(double& value, int& line) {
-        while (pos_ < text_.size() && isSeparator(text_[pos_])) {
-            if (text_[pos_] == '\n') {
-                ++line_;
-            }
-            ++pos_;
+        const char* const begin = text_.data();
+        const char* const end = begin + text_.size();
+        const char* p = begin + pos_;
+        while (p < end && isSeparator(*p)) {
+            line_ += *p == '\n' ? 1 : 0;
+            ++p;
         }
-        if (pos_ >= text_.size()) {
+        pos_ = static_cast<std::size_t>(p - begin);
+        if (p == end) {
             return false;
+        }
+        line = line_;
+        if (quickNumber(p, end, value)) {
+            pos_ = static_cast<std::size_t>(p - begin);
+            return true;
         }
         const std::size_t start = pos_;
         while (pos_ < text_.size() && !isSeparator(text_[pos_])) {
             ++pos_;
         }
         const std::string_view token = text_.substr(start, pos_ - start);
-        line = line_;
-        if (quickNumber(token, value)) {
-            return true;
-        }
         std::string_view digits = token;
         if (digits.size() > 1 && digits[0] == '+' && digits[1] != '-') {
             digits.remove_prefix(1);
         }
-        const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        const auto [stop, ec] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), value);
         if (ec == std::errc::result_out_of_range) {
             error = lineText(line) + "the number " + shortened(token) + " is out of range";
             return false;
         }
-        if (ec != std::errc() || end != digits.data() + digits.size() || !std::isfinite(value)) {
+        if (ec != std::errc() || stop != digits.data() + digits.size() || !std::isfinite(value)) {
             error = lineText(line) + "\"" + shortened(token) + "\" is not a number";
             return false;
         }
@@ -203,8 +217,13 @@ template <std::size_t N, typename Use> std::string readRecords(std::string_view 
 }
 
 // A whole number within lo … hi, else the fault.
+bool inBounds(double v, int lo, int hi) {
+    return v >= lo && v <= hi && v == static_cast<double>(static_cast<int>(v));
+}
+
+// Why v is not a whole number within lo … hi.
 std::string checkIndex(double v, int lo, int hi, const char* what, int line) {
-    if (v >= lo && v <= hi && v == static_cast<double>(static_cast<int>(v))) {
+    if (inBounds(v, lo, hi)) {
         return {};
     }
     if (v != std::floor(v)) {
@@ -270,20 +289,21 @@ Voltammogram readVoltammogram(std::string_view text) {
 
 Profiles readProfiles(std::string_view text, int point) {
     Profiles p;
-    p.error =
-        readRecords<4>(text, [&p, point](const std::array<double, 4>& r, int line) -> std::string {
-            std::string fault = checkIndex(r[0], 1, MaxPoints, "point number", line);
-            if (fault.empty()) {
-                fault = checkIndex(r[1], 0, MaxSpecies, "species number", line);
-            }
-            if (fault.empty()) {
-                fault = checkIndex(r[2], 0, MaxDistance, "distance step", line);
-            }
-            if (fault.empty() && static_cast<int>(r[0]) == point) {
+    p.error = readRecords<
+        4>(text, [&p, point](const std::array<double, 4>& r, int line) -> std::string {
+        if (inBounds(r[0], 1, MaxPoints) && inBounds(r[1], 0, MaxSpecies) &&
+            inBounds(r[2], 0, MaxDistance)) {
+            if (static_cast<int>(r[0]) == point) {
                 p.records.push_back({point, static_cast<int>(r[1]), static_cast<int>(r[2]), r[3]});
             }
-            return fault;
-        });
+            return {};
+        }
+        std::string fault = checkIndex(r[0], 1, MaxPoints, "point number", line);
+        if (fault.empty()) {
+            fault = checkIndex(r[1], 0, MaxSpecies, "species number", line);
+        }
+        return fault.empty() ? checkIndex(r[2], 0, MaxDistance, "distance step", line) : fault;
+    });
     if (!p.error.empty()) {
         p.records.clear();
     }
