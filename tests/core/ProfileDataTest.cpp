@@ -124,6 +124,29 @@ TEST(ShippedProfiles, Layout) {
     }
 }
 
+// The shipped files hold the simulation, point for point, to their six digits.
+TEST(ShippedProfiles, FilesHoldTheSimulation) {
+    const auto near = [](double file, double run) {
+        return std::abs(file - run) <= 1e-5 * std::abs(run) + 1e-300;
+    };
+    for (int n = 1; n <= ExperimentCount; ++n) {
+        SCOPED_TRACE(n);
+        const ExperimentData run = runExperiment(n);
+        Shipped e(n);
+        ASSERT_EQ(e.v.pointCount(), run.curve.pointCount());
+        // One cycle: the start, then two sweeps of 150 steps.
+        EXPECT_EQ(run.curve.pointCount(), 301);
+        for (int k : {1, 2, 151, 300, 301}) {
+            const auto i = static_cast<std::size_t>(k);
+            EXPECT_TRUE(near(e.v.potential[i], run.curve.potential[i])) << k;
+            EXPECT_TRUE(near(e.v.current[i], run.curve.current[i])) << k;
+            for (int s = 1; s <= speciesShown(n); ++s) {
+                EXPECT_TRUE(near(e.c(k, s, 7), run.conc[i][static_cast<std::size_t>(s)][7]));
+            }
+        }
+    }
+}
+
 // List 1, for voltammograms 1 (reversible) and 2 (A- -> B).
 TEST(ShippedProfiles, ListOneExplanationsHold) {
     for (int n : {1, 2}) {
