@@ -59,6 +59,16 @@ void followPeaks(SimulatorState& s, int c, int p) {
 
 } // namespace
 
+int filledGridBoxes(const SimulatorState& s) {
+    const double gridLimit = 6 * std::sqrt(s.SimDiffCoef * (2 * s.StepsPerSweep));
+    int boxes = 0; // never past the boxes a species has, whatever the coefficient
+    while (boxes + 1 < SpeciesStride &&
+           static_cast<float>(boxes + 1) <= static_cast<float>(10 + gridLimit)) {
+        ++boxes;
+    }
+    return boxes;
+}
+
 RunOutcome CalculateIt(SimulatorState& s, RunVariant variant, const PointObserver& afterPoint) {
     const bool simulator = variant == RunVariant::Simulator;
 
@@ -97,7 +107,7 @@ RunOutcome CalculateIt(SimulatorState& s, RunVariant variant, const PointObserve
     s.PointsPerCycle = 2 * s.StepsPerSweep;
     out.PotentialStep = std::abs(s.Eposlim - s.Eneglim) / s.StepsPerSweep;
     const double halfStep = out.PotentialStep / 2;
-    const double gridLimit = 6 * std::sqrt(s.SimDiffCoef * s.PointsPerCycle);
+    const int filledBoxes = filledGridBoxes(s);
     s.MaxConc = s.SpeciesConc[1];
     double maxDiff = s.SpeciesDiff[1];
     for (int i = 2; i <= s.NumSpecies; ++i) {
@@ -140,7 +150,7 @@ RunOutcome CalculateIt(SimulatorState& s, RunVariant variant, const PointObserve
     }
     s.ModelHomRate[0] = 0;
     for (int sp = 1; sp <= s.NumSpecies; ++sp) {
-        for (int j = 1; static_cast<float>(j) <= static_cast<float>(10 + gridLimit); ++j) {
+        for (int j = 1; j <= filledBoxes; ++j) {
             s.NewConc[gridIndex(sp, j)] = s.Conc[gridIndex(sp, j)] = s.SpeciesConc[sp];
         }
     }

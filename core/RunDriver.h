@@ -56,15 +56,21 @@ inline constexpr std::string_view AllConcZero =
     "All of the concentrations can NOT be zero, please reset.";
 } // namespace messages
 
-// Sees the state after each stored point, once the grid has been carried
-// through that step's diffusion and chemistry; cycle counts from 0, point from 1.
-using PointObserver = std::function<void(const SimulatorState&, int cycle, int point)>;
+// Watches a run: called after every stored point, once the diffusion and the
+// kinetics of that step have left the concentrations of the next time in Conc.
+// Cycles are counted from 0, points from 1, as in Potential and Current.
+using PointObserver = std::function<void(const SimulatorState& s, int cycle, int point)>;
 
 // Checks the parameters and, if they pass, computes every point of every
 // cycle into Potential and Current, with the peak tables (or, for the
 // tutorial, RunMaxCurrent and RunMinCurrent). RunDone is set by the screen
-// once the results are drawn.
+// once the results are drawn. The observer, when given, only reads.
 RunOutcome CalculateIt(SimulatorState& s, RunVariant variant = RunVariant::Simulator,
-                       const PointObserver& afterPoint = {});
+                       const PointObserver& afterPoint = nullptr);
+
+// Boxes of each species that a run fills with the bulk concentration before
+// the sweep (10 + 6 sqrt(SimDiffCoef x points per cycle)); no step reaches
+// further into the solution.
+int filledGridBoxes(const SimulatorState& s);
 
 } // namespace tarnix

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 namespace tarnix {
 namespace {
@@ -144,6 +145,39 @@ TEST(CalculateIt, FourCyclesFillFourRowsAndThePeakTablesNeverOverflow) {
     EXPECT_GE(s->CathPeakCount, 3);
     for (int c = 1; c < 4; ++c) { // every cycle repeats the same triangle
         EXPECT_NEAR(s->Potential[c][1], s->Potential[0][1], 1e-9);
+    }
+}
+
+TEST(CalculateIt, AnObserverSeesEveryPointAfterItsStepAndChangesNothing) {
+    auto watched = mechanismState(3);
+    auto plain = mechanismState(3);
+    watched->Ncycles = plain->Ncycles = 2;
+    watched->HomRate[1] = plain->HomRate[1] = 0.5;
+    std::vector<std::pair<int, int>> seen;
+    Grid last{};
+    ASSERT_TRUE(CalculateIt(*watched, RunVariant::Simulator,
+                            [&](const SimulatorState& s, int cycle, int point) {
+                                seen.emplace_back(cycle, point);
+                                last = s.Conc;
+                            })
+                    .finished());
+    ASSERT_TRUE(CalculateIt(*plain).finished());
+    ASSERT_EQ(seen.size(), 400u);
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i],
+                  std::make_pair(static_cast<int>(i / 200), static_cast<int>(i % 200) + 1));
+    }
+    EXPECT_EQ(watched->Current, plain->Current);
+    EXPECT_EQ(watched->Conc, plain->Conc);
+    EXPECT_EQ(last, plain->Conc); // seen after the diffusion and kinetics of the step
+
+    struct Row {
+        double simDiffCoef;
+        int boxes;
+    };
+    for (const Row& r : {Row{0.45, 66}, Row{0.5, 70}, Row{0.001, 12}, Row{0, 10}}) {
+        watched->SimDiffCoef = r.simDiffCoef;
+        EXPECT_EQ(filledGridBoxes(*watched), r.boxes) << r.simDiffCoef;
     }
 }
 
