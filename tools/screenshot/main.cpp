@@ -53,6 +53,31 @@ void hover(QWidget* target) {
     QApplication::sendEvent(target, &move);
 }
 
+// The profile tutorial reading the data files in `dir` (by default those the
+// build wrote), after `then` has worked on it.
+QWidget* profile(const std::function<void(ProfileTutorial&)>& then,
+                 const QString& dir = QStringLiteral(TARNIX_DATA_DIR)) {
+    setDataDirectory(dir);
+    auto* t = new ProfileTutorial;
+    shown(t);
+    if (then) {
+        then(*t);
+    }
+    setDataDirectory(QString());
+    return t;
+}
+
+// Points at the feature of activity `activity` of the chosen voltammogram and clicks there.
+void clickActivity(ProfileTutorial& t, int activity) {
+    for (const auto& mark : profiles::activityMarks(t.Cv, static_cast<int>(t.SelectionNumber))) {
+        if (mark.activity == activity) {
+            const auto k = static_cast<std::size_t>(mark.point);
+            t.Plot1_MouseMove(-t.Cv.potential[k], t.Cv.current[k]);
+            t.Plot1_MouseDown(t.Cv.current[k]);
+        }
+    }
+}
+
 // The simulator after `prepare` has worked on it.
 QWidget* simulator(const std::function<void(SimulatorScreen&)>& prepare) {
     auto* s = new SimulatorScreen;
@@ -91,31 +116,6 @@ QWidget* voltammogram(int page, const std::function<void(VoltammogramTutorial&)>
         then(*t);
     }
     return t;
-}
-
-// The profile tutorial reading the data files in `dir` (by default those the
-// build wrote), after `then` has worked on it.
-QWidget* profile(const std::function<void(ProfileTutorial&)>& then,
-                 const QString& dir = QStringLiteral(TARNIX_DATA_DIR)) {
-    setDataDirectory(dir);
-    auto* t = new ProfileTutorial;
-    shown(t);
-    if (then) {
-        then(*t);
-    }
-    setDataDirectory(QString());
-    return t;
-}
-
-// Points at the feature of activity `activity` of the chosen voltammogram and clicks there.
-void clickActivity(ProfileTutorial& t, int activity) {
-    for (const auto& mark : profiles::activityMarks(t.Cv, static_cast<int>(t.SelectionNumber))) {
-        if (mark.activity == activity) {
-            const auto k = static_cast<std::size_t>(mark.point);
-            t.Plot1_MouseMove(-t.Cv.potential[k], t.Cv.current[k]);
-            t.Plot1_MouseDown(t.Cv.current[k]);
-        }
-    }
 }
 
 const std::vector<Shot>& shots() {
