@@ -255,7 +255,6 @@ const std::vector<Shot>& shots() {
         {"voltammogram-6-correct",
          [] { return voltammogram(6, [](auto& t) { t.Sensor_Click(1); }); }},
         {"voltammogram-7", [] { return voltammogram(7); }},
-        {"profile-selection", [] { return profile({}); }},
         {"profile-1",
          [] {
              return profile([](ProfileTutorial& t) {
@@ -312,6 +311,7 @@ const std::vector<Shot>& shots() {
              return profile([](ProfileTutorial& t) { t.Profile_Click(3); },
                             QDir::tempPath() + QStringLiteral("/tarnix-no-data-here"));
          }},
+        {"profile-tutorial", [] { return placeholder(Destination::RevAndIrrev); }},
         {"diffusion-tutorial", [] { return placeholder(Destination::Diffusion); }},
     };
     return table;
