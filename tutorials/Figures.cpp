@@ -105,19 +105,6 @@ struct Axes {
     }
 };
 
-void arrowHead(QPainter& p, QPointF tip, QPointF from) {
-    const QPointF d = tip - from;
-    const double len = std::hypot(d.x(), d.y());
-    const QPointF u = d / len;
-    const QPointF n(-u.y(), u.x());
-    QPainterPath head;
-    head.moveTo(tip);
-    head.lineTo(tip - u * 6 + n * 3);
-    head.lineTo(tip - u * 6 - n * 3);
-    head.closeSubpath();
-    p.fillPath(head, p.pen().color());
-}
-
 // The potential axis with ticks at every volt from +2 to −2, labels at the
 // ends and the 0; the axis lies at row y.
 void potentialAxis(QPainter& p, const Axes& a, double y, bool labelEveryVolt) {
@@ -163,7 +150,7 @@ void waveformPlot(QPainter& p, const Axes& a, const Cycles& cycles, double top) 
     const QPointF base(a.zeroX, a.zeroY);
     const QPointF tip(a.zeroX, top);
     p.drawLine(base, tip);
-    arrowHead(p, tip, base);
+    arrowHead(p, tip, base, p.pen().color());
     int time = 0;
     for (std::size_t c = 0; c < cycles.size(); ++c) {
         polyline(p, a, cycles[c], c == 0 ? Ink : SecondCycle, true, time);
@@ -498,14 +485,28 @@ QImage instrumentationFigure() {
 
 namespace {
 
-// Draws a chemical equation from pieces: plain text, superscripts and the
-// equilibrium arrows; returns its width when painter is null.
-struct Piece {
-    enum Kind { Text, Sup, Equilibrium } kind;
-    QString text;
-};
+using Piece = EquationPiece;
 
-double drawEquation(QPainter* p, const std::vector<Piece>& pieces, QPointF origin,
+} // namespace
+
+void arrowHead(QPainter& p, QPointF tip, QPointF from, const QColor& c, double length,
+               double halfWidth) {
+    const QPointF d = tip - from;
+    const double len = std::hypot(d.x(), d.y());
+    if (len == 0) {
+        return;
+    }
+    const QPointF u = d / len;
+    const QPointF n(-u.y(), u.x());
+    QPainterPath head;
+    head.moveTo(tip);
+    head.lineTo(tip - u * length + n * halfWidth);
+    head.lineTo(tip - u * length - n * halfWidth);
+    head.closeSubpath();
+    p.fillPath(head, c);
+}
+
+double drawEquation(QPainter* p, const std::vector<EquationPiece>& pieces, QPointF origin,
                     const QFont& font) {
     QFont small = font;
     small.setPixelSize(font.pixelSize() * 2 / 3);
@@ -514,6 +515,9 @@ double drawEquation(QPainter* p, const std::vector<Piece>& pieces, QPointF origi
     double x = origin.x();
     const double arrowWidth = fm.horizontalAdvance(QStringLiteral("M")) * 1.7;
     for (const Piece& piece : pieces) {
+        if (p) {
+            p->setPen(piece.colour);
+        }
         switch (piece.kind) {
         case Piece::Text:
             if (p) {
@@ -529,22 +533,31 @@ double drawEquation(QPainter* p, const std::vector<Piece>& pieces, QPointF origi
             }
             x += sm.horizontalAdvance(piece.text) + 1;
             break;
-        case Piece::Equilibrium: {
+        case Piece::Equilibrium:
+        case Piece::Arrow: {
             const double gap = 4;
             if (p) {
-                // Two half-headed arrows, one over the other.
                 const double mid = origin.y() - fm.capHeight() * 0.42;
                 const double x0 = x + gap;
                 const double x1 = x + gap + arrowWidth;
                 QPainterPath path;
-                path.moveTo(x0, mid - 1.8);
-                path.lineTo(x1, mid - 1.8);
-                path.lineTo(x1 - 4.5, mid - 5);
-                path.moveTo(x1, mid + 1.8);
-                path.lineTo(x0, mid + 1.8);
-                path.lineTo(x0 + 4.5, mid + 5);
+                if (piece.kind == Piece::Equilibrium) {
+                    // Two half-headed arrows, one over the other.
+                    path.moveTo(x0, mid - 1.8);
+                    path.lineTo(x1, mid - 1.8);
+                    path.lineTo(x1 - 4.5, mid - 5);
+                    path.moveTo(x1, mid + 1.8);
+                    path.lineTo(x0, mid + 1.8);
+                    path.lineTo(x0 + 4.5, mid + 5);
+                } else {
+                    path.moveTo(x0, mid);
+                    path.lineTo(x1, mid);
+                    path.moveTo(x1 - 4.5, mid - 3.2);
+                    path.lineTo(x1, mid);
+                    path.lineTo(x1 - 4.5, mid + 3.2);
+                }
                 p->save();
-                p->setPen(QPen(p->pen().color(), 1.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                p->setPen(QPen(piece.colour, 1.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
                 p->drawPath(path);
                 p->restore();
             }
@@ -555,6 +568,8 @@ double drawEquation(QPainter* p, const std::vector<Piece>& pieces, QPointF origi
     }
     return x - origin.x();
 }
+
+namespace {
 
 QImage equationPicture(int w, int h, const QColor& background, const std::vector<Piece>& pieces,
                        int pixels) {

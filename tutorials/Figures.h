@@ -3,6 +3,8 @@
 // The plots are computed by the simulator (see Curves.h); the cell and the
 // instrumentation are line art.
 
+#include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
@@ -10,6 +12,8 @@
 
 #include <array>
 #include <vector>
+
+class QPainter;
 
 namespace tarnix {
 
@@ -34,5 +38,21 @@ std::array<QuizMark, 7> quizMarks();
 
 // The quiz curve as drawn, in the figure's pixels.
 std::vector<QPointF> quizTrace();
+
+// A filled arrowhead at `tip`, pointing away from `from`.
+void arrowHead(QPainter& p, QPointF tip, QPointF from, const QColor& c, double length = 6,
+               double halfWidth = 3);
+
+// A chemical equation drawn from pieces: text, superscripts (charges), the
+// equilibrium arrows and the one-way arrow, each in its colour.
+struct EquationPiece {
+    enum Kind { Text, Sup, Equilibrium, Arrow } kind;
+    QString text;
+    QColor colour = Qt::black;
+};
+// Draws the pieces with the baseline through `origin` and returns their
+// width; with no painter it only measures.
+double drawEquation(QPainter* p, const std::vector<EquationPiece>& pieces, QPointF origin,
+                    const QFont& font);
 
 } // namespace tarnix

@@ -4,7 +4,9 @@
 
 #include "DiffusionShots.h"
 #include "app/Screens.h"
+#include "core/ProfileExperiments.h"
 #include "display/Printing.h"
+#include "shell/DataFiles.h"
 #include "shell/Fonts.h"
 #include "shell/HandCursor.h"
 #include "shell/MainMenu.h"
@@ -14,6 +16,7 @@
 #include "shell/TitleScreen.h"
 #include "tutorials/AppliedVoltageTutorial.h"
 #include "tutorials/ParametersTutorial.h"
+#include "tutorials/ProfileTutorial.h"
 #include "tutorials/VoltammogramTutorial.h"
 #include "workbench/SimulatorScreen.h"
 
@@ -52,6 +55,31 @@ void hover(QWidget* target) {
     QMouseEvent move(QEvent::MouseMove, local, target->mapToGlobal(local), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(target, &move);
+}
+
+// The profile tutorial reading the data files in `dir` (by default those the
+// build wrote), after `then` has worked on it.
+QWidget* profile(const std::function<void(ProfileTutorial&)>& then,
+                 const QString& dir = QStringLiteral(TARNIX_DATA_DIR)) {
+    setDataDirectory(dir);
+    auto* t = new ProfileTutorial;
+    shown(t);
+    if (then) {
+        then(*t);
+    }
+    setDataDirectory(QString());
+    return t;
+}
+
+// Points at the feature of activity `activity` of the chosen voltammogram and clicks there.
+void clickActivity(ProfileTutorial& t, int activity) {
+    for (const auto& mark : profiles::activityMarks(t.Cv, static_cast<int>(t.SelectionNumber))) {
+        if (mark.activity == activity) {
+            const auto k = static_cast<std::size_t>(mark.point);
+            t.Plot1_MouseMove(-t.Cv.potential[k], t.Cv.current[k]);
+            t.Plot1_MouseDown(t.Cv.current[k]);
+        }
+    }
 }
 
 // The simulator after `prepare` has worked on it.
@@ -274,6 +302,62 @@ const std::vector<Shot>& shots() {
         {"voltammogram-6-correct",
          [] { return voltammogram(6, [](auto& t) { t.Sensor_Click(1); }); }},
         {"voltammogram-7", [] { return voltammogram(7); }},
+        {"profile-1",
+         [] {
+             return profile([](ProfileTutorial& t) {
+                 t.Profile_Click(1);
+                 clickActivity(t, 6);
+             });
+         }},
+        {"profile-2",
+         [] {
+             return profile([](ProfileTutorial& t) {
+                 t.Profile_Click(2);
+                 clickActivity(t, 6);
+             });
+         }},
+        {"profile-3",
+         [] {
+             return profile([](ProfileTutorial& t) {
+                 t.Profile_Click(3);
+                 clickActivity(t, 4);
+             });
+         }},
+        {"profile-4",
+         [] {
+             return profile([](ProfileTutorial& t) {
+                 t.Profile_Click(4);
+                 clickActivity(t, 3);
+             });
+         }},
+        {"profile-explanation",
+         [] {
+             return profile([](ProfileTutorial& t) {
+                 t.Profile_Click(4);
+                 clickActivity(t, 2);
+                 t.Activity_Click(3, 5);
+             });
+         }},
+        {"profile-explanation-list-1",
+         [] {
+             return profile([](ProfileTutorial& t) {
+                 t.Profile_Click(2);
+                 t.Activity_Click(1, 6);
+             });
+         }},
+        {"profile-off-the-curve",
+         [] {
+             return profile([](ProfileTutorial& t) {
+                 t.Profile_Click(1);
+                 t.Plot1_MouseMove(-1.8, 0.0);
+                 t.Plot1_MouseDown(0.0);
+             });
+         }},
+        {"profile-missing-file",
+         [] {
+             return profile([](ProfileTutorial& t) { t.Profile_Click(3); },
+                            QDir::tempPath() + QStringLiteral("/tarnix-no-data-here"));
+         }},
         {"profile-tutorial", [] { return placeholder(Destination::RevAndIrrev); }},
         {"diffusion-1", [] { return diffusionshots::diffusionMovie(8); }},
         {"diffusion-2-time-2", [] { return diffusionshots::diffusionDemonstration(2000, 2); }},
