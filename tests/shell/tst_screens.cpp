@@ -114,6 +114,9 @@ private slots:
     void returnToMenuShowsNoHint();
     void oneScreenThroughAChain();
     void closingTheOnlyWindowEndsTheProgram();
+    void secondClickDuringATransitionIsIgnored_data();
+    void secondClickDuringATransitionIsIgnored();
+    void clickWhileTheDestinationLoadsIsIgnored();
 };
 
 void TestScreens::initTestCase() {
@@ -339,6 +342,101 @@ void TestScreens::closingTheOnlyWindowEndsTheProgram() {
     QCOMPARE(QCoreApplication::exec(), 0);
     QCOMPARE(last.size(), 1);
     QVERIFY(liveScreens().isEmpty());
+}
+
+void TestScreens::secondClickDuringATransitionIsIgnored_data() {
+    // From: the title screen (its picture after the credits), the menu (each
+    // button), or a destination (its way back to the menu). The second click
+    // comes in the same event-loop turn or a few milliseconds later, as from
+    // a bouncing mouse or on a slow machine.
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("gapMs");
+    for (int gap : {0, 5}) {
+        QTest::addRow("title AltLight, %d ms", gap) << QStringLiteral("AltLight") << gap;
+        for (const MainMenu::ButtonInfo& b : MainMenu::buttons()) {
+            QTest::addRow("menu %s, %d ms", b.name, gap) << QString::fromLatin1(b.name) << gap;
+            QTest::addRow("back from %s, %d ms", b.name, gap)
+                << QStringLiteral("back:") + QString::fromLatin1(b.name) << gap;
+        }
+    }
+}
+
+void TestScreens::secondClickDuringATransitionIsIgnored() {
+    QFETCH(QString, from);
+    QFETCH(int, gapMs);
+    QWidget* control = nullptr;
+    if (from == QStringLiteral("AltLight")) {
+        auto* title = shownScreen(new TitleScreen);
+        QVERIFY(title);
+        title->ShowCredits();
+        control = title->AltLight;
+    } else if (from.startsWith(QStringLiteral("back:"))) {
+        MainMenu* menu = shownScreen(new MainMenu);
+        QVERIFY(menu);
+        click(menu->findChild<ClickLabel*>(from.mid(5)));
+        Screen* opened = onlyScreen();
+        QVERIFY(opened);
+        QVERIFY(QTest::qWaitForWindowExposed(opened));
+        control = menuButtonOf(opened);
+    } else {
+        MainMenu* menu = shownScreen(new MainMenu);
+        QVERIFY(menu);
+        control = menu->findChild<ClickLabel*>(from);
+    }
+    QVERIFY(control);
+    // Both clicks go to the control itself, as the events a window system
+    // queued for the old window before it closed.
+    QPointer<QWidget> target = control;
+    QPointer<QWidget> window = control->window();
+    QTest::mouseClick(target, Qt::LeftButton);
+    if (gapMs > 0) {
+        QCoreApplication::processEvents();
+        QTest::qSleep(gapMs);
+    }
+    if (target) {
+        // The old screen turns the click away.
+        QTest::ignoreMessage(QtWarningMsg,
+                             "Mouse event \"MousePress\" not accepted by receiving widget");
+        QTest::ignoreMessage(QtWarningMsg,
+                             "Mouse event \"MouseRelease\" not accepted by receiving widget");
+        QTest::mouseClick(target, Qt::LeftButton);
+    }
+    QCoreApplication::processEvents();
+    Screen* only = onlyScreen();
+    QVERIFY2(only != nullptr, qPrintable(QStringLiteral("%1 screens").arg(liveScreens().size())));
+    QVERIFY(window.isNull());
+
+    // The one screen left is the last: closing it ends the program.
+    QSignalSpy last(qApp, &QGuiApplication::lastWindowClosed);
+    QTimer::singleShot(0, only, &QWidget::close);
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QCOMPARE(last.size(), 1);
+    QVERIFY(liveScreens().isEmpty());
+}
+
+// Input that arrives while the destination is being made (its load action
+// may let events through) opens nothing more.
+void TestScreens::clickWhileTheDestinationLoadsIsIgnored() {
+    QPointer<MainMenu> menu = shownScreen(new MainMenu);
+    QVERIFY(menu);
+    QWidget* duringLoad = nullptr;
+    registerScreen(Destination::Diffusion, [&] {
+        QTest::ignoreMessage(QtWarningMsg,
+                             "Mouse event \"MousePress\" not accepted by receiving widget");
+        QTest::ignoreMessage(QtWarningMsg,
+                             "Mouse event \"MouseRelease\" not accepted by receiving widget");
+        QTest::mouseClick(menu->BtnApplied, Qt::LeftButton);
+        duringLoad = openScreen(nullptr, Destination::Simulator);
+        return new Screen(QStringLiteral("loading"), 9480, 6795);
+    });
+    QTest::mouseClick(menu->BtnDiffusion, Qt::LeftButton);
+    registerScreens();
+    QVERIFY(duringLoad == nullptr);
+    Screen* only = onlyScreen();
+    QVERIFY(only);
+    QCOMPARE(only->windowTitle(), QStringLiteral("loading"));
+    QVERIFY(menu.isNull());
 }
 
 QTEST_MAIN(TestScreens)
