@@ -1,5 +1,6 @@
 #include "core/Numerics.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tarnix {
@@ -20,6 +21,54 @@ void rateConstants(SimulatorState& s, int m, double e, double& kf, double& kb) {
 
 double surface(const SimulatorState& s, int species) {
     return s.Conc[gridIndex(species, 1)];
+}
+
+struct TwoStepFluxes {
+    double first; // taken out of species 1's surface box
+    double third; // taken out of species 3's surface box
+};
+
+// Fluxes of a two-step couple S1 -> S2 -> S3, from the rate constants of its
+// two steps, the model diffusion coefficients and the surface concentrations.
+// Each step runs at the concentrations its fluxes leave in the surface boxes
+// (S1 less J1 / 2 D1, S2 more (J1 + J3) / 2 D2, S3 less J3 / 2 D3), which
+// gives the linear system
+//
+//   (1 + a1 + b1) J1 + b1 J3 = kf1 C1 - kb1 C2
+//   a2 J1 + (1 + a2 + b2) J3 = kb2 C3 - kf2 C2
+//
+// with a1 = kf1 / 2 D1, b1 = kb1 / 2 D2, a2 = kf2 / 2 D2, b2 = kb2 / 2 D3.
+// Far from a formal potential these coefficients span hundreds of orders of
+// magnitude, and eliminating one unknown from the other (J1 = (X1 - X2 b1 /
+// P2) / ...) subtracts nearly equal huge numbers. Here Cramer's rule is
+// written with the products kb1 kf2 C2 / 2 D2, which cancel exactly, removed,
+// so every remaining term has one sign per unknown's numerator part and the
+// determinant is a sum of positive terms. Each step's quantities are divided
+// by the largest of 1, a and b of that step first, which keeps every product
+// within range; the quotients do not change.
+TwoStepFluxes twoStepFluxes(double kf1, double kb1, double kf2, double kb2, double d1, double d2,
+                            double d3, double c1, double c2, double c3) {
+    double a1 = kf1 / (2 * d1);
+    double b1 = kb1 / (2 * d2);
+    double a2 = kf2 / (2 * d2);
+    double b2 = kb2 / (2 * d3);
+    const double scale1 = std::max({1.0, a1, b1});
+    const double scale2 = std::max({1.0, a2, b2});
+    const double one1 = 1 / scale1;
+    const double one2 = 1 / scale2;
+    a1 /= scale1;
+    b1 /= scale1;
+    a2 /= scale2;
+    b2 /= scale2;
+    kf1 /= scale1;
+    kb1 /= scale1;
+    kf2 /= scale2;
+    kb2 /= scale2;
+
+    const double det = (one1 + a1) * (one2 + a2 + b2) + b1 * (one2 + b2);
+    const double n1 = kf1 * c1 * (one2 + a2 + b2) - kb1 * c2 * (one2 + b2) - b1 * kb2 * c3;
+    const double n3 = kb2 * c3 * (one1 + a1 + b1) - kf2 * c2 * (one1 + a1) - a2 * kf1 * c1;
+    return {n1 / det, n3 / det};
 }
 
 } // namespace
@@ -53,16 +102,10 @@ void flux(SimulatorState& s) {
         double kf1 = 0, kb1 = 0, kf2 = 0, kb2 = 0;
         rateConstants(s, n, e, kf1, kb1);
         rateConstants(s, n + 1, e, kf2, kb2);
-        const double x1 = surface(s, s1) * kf1 - surface(s, s2) * kb1;
-        const double x2 = surface(s, s3) * kb2 - surface(s, s2) * kf2;
-        const double a1 = kf1 / (2 * D[s1]);
-        const double b1 = kb1 / (2 * D[s2]);
-        const double b2 = kb2 / (2 * D[s3]);
-        const double a2 = kf2 / (2 * D[s2]);
-        const double p1 = a1 + 1 + b1;
-        const double p2 = b2 + 1 + a2;
-        const double j1 = (x1 - x2 * b1 / p2) / (b1 * (b2 + 1) / p2 + (a1 + 1));
-        const double j3 = (x2 - x1 * a2 / p1) / (a2 * (a1 + 1) / p1 + (b2 + 1));
+        const TwoStepFluxes j = twoStepFluxes(kf1, kb1, kf2, kb2, D[s1], D[s2], D[s3],
+                                              surface(s, s1), surface(s, s2), surface(s, s3));
+        const double j1 = j.first;
+        const double j3 = j.third;
         s.SpeciesFlux[s1] = j1;
         s.SpeciesFlux[s3] = j3;
         s.SpeciesFlux[s2] = -j1 - j3;
