@@ -7,6 +7,7 @@
 // TARNIX_MONKEY_SEED fixes the seed (by default a new one each run; a
 // failure prints it), TARNIX_MONKEY_EVENTS the number of events (default 3000).
 
+#include "LiveScreens.h"
 #include "app/Screens.h"
 #include "shell/Clickable.h"
 #include "shell/Fonts.h"
@@ -28,20 +29,9 @@
 #include <deque>
 
 using namespace tarnix;
+using test::liveScreens;
 
 namespace {
-
-// Runs pending deletions, then lists the screens that still exist.
-QList<Screen*> liveScreens() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QList<Screen*> out;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* s = qobject_cast<Screen*>(w)) {
-            out.append(s);
-        }
-    }
-    return out;
-}
 
 quint64 environmentNumber(const char* name, quint64 fallback) {
     bool ok = false;

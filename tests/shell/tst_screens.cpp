@@ -1,6 +1,7 @@
 // The title screen, the main menu and the moves between screens, with the
 // application's screens registered as the program registers them.
 
+#include "LiveScreens.h"
 #include "app/Screens.h"
 #include "shell/HandCursor.h"
 #include "shell/Layout.h"
@@ -15,20 +16,9 @@
 #include <QTimer>
 
 using namespace tarnix;
+using test::liveScreens;
 
 namespace {
-
-// Runs pending deletions, then lists the screens that still exist.
-QList<Screen*> liveScreens() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QList<Screen*> out;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* s = qobject_cast<Screen*>(w)) {
-            out.append(s);
-        }
-    }
-    return out;
-}
 
 // The one screen that exists, checked to be shown.
 Screen* onlyScreen() {
