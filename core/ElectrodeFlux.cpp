@@ -40,12 +40,14 @@ struct TwoStepFluxes {
 // with a1 = kf1 / 2 D1, b1 = kb1 / 2 D2, a2 = kf2 / 2 D2, b2 = kb2 / 2 D3.
 // Far from a formal potential these coefficients span hundreds of orders of
 // magnitude, and eliminating one unknown from the other (J1 = (X1 - X2 b1 /
-// P2) / ...) subtracts nearly equal huge numbers. Here Cramer's rule is
-// written with the products kb1 kf2 C2 / 2 D2, which cancel exactly, removed,
-// so every remaining term has one sign per unknown's numerator part and the
-// determinant is a sum of positive terms. Each step's quantities are divided
-// by the largest of 1, a and b of that step first, which keeps every product
-// within range; the quotients do not change.
+// P2) / ...) subtracts nearly equal huge numbers, whose difference is then
+// mostly rounding error. Here Cramer's rule is written with the two products
+// kb1 kf2 C2 / 2 D2 that cancel exactly left out: the determinant is a sum of
+// positive terms, and each remaining term of a numerator, divided by it, is
+// at most a diffusion-limited flux 2 D C, so the fluxes stay as exact as that
+// limit. Each step's quantities are first divided by the largest of 1, a and
+// b of that step, which keeps every product within range; the quotients do
+// not change.
 TwoStepFluxes twoStepFluxes(double kf1, double kb1, double kf2, double kb2, double d1, double d2,
                             double d3, double c1, double c2, double c3) {
     double a1 = kf1 / (2 * d1);
@@ -104,12 +106,10 @@ void flux(SimulatorState& s) {
         rateConstants(s, n + 1, e, kf2, kb2);
         const TwoStepFluxes j = twoStepFluxes(kf1, kb1, kf2, kb2, D[s1], D[s2], D[s3],
                                               surface(s, s1), surface(s, s2), surface(s, s3));
-        const double j1 = j.first;
-        const double j3 = j.third;
-        s.SpeciesFlux[s1] = j1;
-        s.SpeciesFlux[s3] = j3;
-        s.SpeciesFlux[s2] = -j1 - j3;
-        s.Zfar += 2 * j1 + s.SpeciesFlux[s2];
+        s.SpeciesFlux[s1] = j.first;
+        s.SpeciesFlux[s3] = j.third;
+        s.SpeciesFlux[s2] = -j.first - j.third;
+        s.Zfar += 2 * j.first + s.SpeciesFlux[s2];
     }
 }
 

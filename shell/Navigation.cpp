@@ -40,6 +40,11 @@ namespace {
 constexpr const char* LeftProperty = "tarnixScreenHasLeft";
 bool transitionUnderWay = false;
 
+// Whether `screen` has started a transition to another screen.
+bool hasLeft(const QWidget* screen) {
+    return screen != nullptr && screen->property(LeftProperty).toBool();
+}
+
 bool mayLeave(const QWidget* current) {
     return !transitionUnderWay && !hasLeft(current);
 }
@@ -84,10 +89,6 @@ void handOver(QWidget* current, QWidget* destination) {
 }
 
 } // namespace
-
-bool hasLeft(const QWidget* screen) {
-    return screen != nullptr && screen->window()->property(LeftProperty).toBool();
-}
 
 bool openScreen(QWidget* current, QWidget* destination) {
     current = screenOf(current);

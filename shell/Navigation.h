@@ -43,7 +43,4 @@ bool openScreen(QWidget* current, QWidget* destination);
 // start now.
 QWidget* openScreen(QWidget* current, Destination d);
 
-// Whether `screen` has started a transition to another screen.
-bool hasLeft(const QWidget* screen);
-
 } // namespace tarnix
