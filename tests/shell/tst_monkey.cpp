@@ -74,6 +74,22 @@ public:
                 .arg(to.y());
         }
         if (kind < 80) {
+            // A bouncing button: two clicks on one control in the same turn
+            // of the event loop, the second delivered even if the first has
+            // closed the screen.
+            const QPoint at = somewhere(screen);
+            QPointer<QWidget> target = screen->childAt(at);
+            if (target == nullptr) {
+                target = screen;
+            }
+            const QPoint local = target->mapFrom(screen, at);
+            QTest::mouseClick(target, Qt::LeftButton, {}, local);
+            if (target) {
+                QTest::mouseClick(target, Qt::LeftButton, {}, local);
+            }
+            return QStringLiteral("bouncing click at %1,%2").arg(at.x()).arg(at.y());
+        }
+        if (kind < 85) {
             const QPoint at = somewhere(screen);
             QWidget* under = screen->childAt(at);
             QWidget* target = under != nullptr ? under : screen;
