@@ -334,26 +334,33 @@ void TestScreens::closingTheOnlyWindowEndsTheProgram() {
     QVERIFY(liveScreens().isEmpty());
 }
 
+enum class Second {
+    SameTurn,  // the second click in the same turn of the event loop
+    Later,     // 5 ms later, the event loop not yet back (a slow machine)
+    AfterLoop, // 5 ms later, after the event loop ran: it lands on what is there now
+};
+
 void TestScreens::secondClickDuringATransitionIsIgnored_data() {
     // From: the title screen (its picture after the credits), the menu (each
-    // button), or a destination (its way back to the menu). The second click
-    // comes in the same event-loop turn or a few milliseconds later, as from
-    // a bouncing mouse or on a slow machine.
+    // button), or a destination (its way back to the menu).
     QTest::addColumn<QString>("from");
-    QTest::addColumn<int>("gapMs");
-    for (int gap : {0, 5}) {
-        QTest::addRow("title AltLight, %d ms", gap) << QStringLiteral("AltLight") << gap;
+    QTest::addColumn<Second>("second");
+    const std::pair<Second, const char*> kinds[] = {{Second::SameTurn, "same turn"},
+                                                    {Second::Later, "5 ms later"},
+                                                    {Second::AfterLoop, "after the loop"}};
+    for (const auto& [second, kind] : kinds) {
+        QTest::addRow("title AltLight, %s", kind) << QStringLiteral("AltLight") << second;
         for (const MainMenu::ButtonInfo& b : MainMenu::buttons()) {
-            QTest::addRow("menu %s, %d ms", b.name, gap) << QString::fromLatin1(b.name) << gap;
-            QTest::addRow("back from %s, %d ms", b.name, gap)
-                << QStringLiteral("back:") + QString::fromLatin1(b.name) << gap;
+            QTest::addRow("menu %s, %s", b.name, kind) << QString::fromLatin1(b.name) << second;
+            QTest::addRow("back from %s, %s", b.name, kind)
+                << QStringLiteral("back:") + QString::fromLatin1(b.name) << second;
         }
     }
 }
 
 void TestScreens::secondClickDuringATransitionIsIgnored() {
     QFETCH(QString, from);
-    QFETCH(int, gapMs);
+    QFETCH(Second, second);
     QWidget* control = nullptr;
     if (from == QStringLiteral("AltLight")) {
         auto* title = shownScreen(new TitleScreen);
@@ -374,22 +381,31 @@ void TestScreens::secondClickDuringATransitionIsIgnored() {
         control = menu->findChild<ClickLabel*>(from);
     }
     QVERIFY(control);
-    // Both clicks go to the control itself, as the events a window system
-    // queued for the old window before it closed.
     QPointer<QWidget> target = control;
     QPointer<QWidget> window = control->window();
+    const QPoint global = control->mapToGlobal(QPoint(control->width() / 2, control->height() / 2));
     QTest::mouseClick(target, Qt::LeftButton);
-    if (gapMs > 0) {
+    if (second == Second::AfterLoop) {
         QCoreApplication::processEvents();
-        QTest::qSleep(gapMs);
-    }
-    if (target) {
-        // The old screen turns the click away.
+        QTest::qSleep(5);
+        // The click goes to whichever screen now lies under the pointer.
+        const QList<Screen*> now = liveScreens();
+        QCOMPARE(now.size(), 1);
+        QTest::mouseClick(now.front()->windowHandle(), Qt::LeftButton, {},
+                          now.front()->mapFromGlobal(global));
+    } else {
+        if (second == Second::Later) {
+            QTest::qSleep(5);
+        }
+        // Delivered to the control itself, as the events a window system
+        // queued for the old window before it closed; the old screen turns
+        // it away.
+        QVERIFY(target);
         QTest::ignoreMessage(QtWarningMsg,
                              "Mouse event \"MousePress\" not accepted by receiving widget");
         QTest::ignoreMessage(QtWarningMsg,
                              "Mouse event \"MouseRelease\" not accepted by receiving widget");
-        QTest::mouseClick(target, Qt::LeftButton);
+        QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(), 5);
     }
     QCoreApplication::processEvents();
     Screen* only = onlyScreen();
