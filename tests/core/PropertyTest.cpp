@@ -2,15 +2,18 @@
 // its currents are finite, and no current exceeds what diffusion to the
 // electrode and the charging of the double layer can carry.
 //
-// The bound. A couple passes at most the flux that empties its surface box as
+// The bound. A couple passes at most the flux that empties a surface box as
 // fast as diffusion refills it: the electrode flux of a step is
-// (C kf - C' kb) / (1 + kf / 2D + kb / 2D'), which stays below 2 D C for the
-// species it consumes, whatever the rate constants. With every model
-// diffusion coefficient at most the simulator's coefficient lambda, with C no
-// more than the sum of the bulk concentrations C_tot, and one electron per
-// step of a couple (n electrons in all), the dimensionless current of a step
-// is at most 2 lambda n C_tot. The run turns it into mA with
-// F A dx / dt, dx = sqrt(D_max dt / lambda), which gives
+// (C kf - C' kb) / (1 + kf / 2D + kb / 2D'), which stays below 2 D C of the
+// species it consumes, whatever the rate constants (the two-step couple's
+// fluxes likewise stay below the sum of 2 D C of its species). Every species
+// comes from the bulk ones, and one formed at the electrode piles up where it
+// diffuses slowly only so far that its D C stays below that of what forms it,
+// so D C of any surface box is at most D_max C_tot (C_tot the sum of the bulk
+// concentrations). In model units D_model = lambda D / D_max, lambda the
+// simulator's coefficient; with one electron per step of a couple (n in all)
+// the dimensionless current of a step is at most 2 lambda n C_tot. The run
+// turns it into mA with F A dx / dt, dx = sqrt(D_max dt / lambda), which gives
 //
 //   |I_far| <= 2 n F A C_tot sqrt(lambda D_max / dt)
 //            = 2 sqrt(pi lambda) x (Cottrell current n F A C_tot sqrt(D_max / (pi dt))
