@@ -81,44 +81,51 @@ TEST(Flux, TwoStepCoupleFarOnTheReductionSidePassesTwoElectrons) {
 }
 
 // The two-step fluxes by eliminating J3 and J1 in turn, as the rate law is
-// usually written down: exact enough close to the formal potentials, where
-// no huge terms cancel.
+// usually written down, in extended precision: accurate to far below the
+// tolerance wherever the cancelling terms stay within a million times the
+// diffusion-limited flux.
 struct Eliminated {
-    double j1, j3;
+    long double j1, j3;
 };
 Eliminated eliminated(const SimulatorState& s) {
-    const double kf1 = s.FluxWork1[1], kb1 = s.FluxWork2[1];
-    const double kf2 = s.FluxWork1[2], kb2 = s.FluxWork2[2];
-    const auto c = [&](int i) { return s.Conc[gridIndex(i, 1)]; };
-    const auto& d = s.ModelDiff;
-    const double x1 = c(1) * kf1 - c(2) * kb1;
-    const double x2 = c(3) * kb2 - c(2) * kf2;
-    const double a1 = kf1 / (2 * d[1]), b1 = kb1 / (2 * d[2]);
-    const double b2 = kb2 / (2 * d[3]), a2 = kf2 / (2 * d[2]);
-    const double p1 = a1 + 1 + b1, p2 = b2 + 1 + a2;
+    using real = long double;
+    const real kf1 = s.FluxWork1[1], kb1 = s.FluxWork2[1];
+    const real kf2 = s.FluxWork1[2], kb2 = s.FluxWork2[2];
+    const auto c = [&](int i) { return real(s.Conc[gridIndex(i, 1)]); };
+    const auto d = [&](int i) { return real(s.ModelDiff[i]); };
+    const real x1 = c(1) * kf1 - c(2) * kb1;
+    const real x2 = c(3) * kb2 - c(2) * kf2;
+    const real a1 = kf1 / (2 * d(1)), b1 = kb1 / (2 * d(2));
+    const real b2 = kb2 / (2 * d(3)), a2 = kf2 / (2 * d(2));
+    const real p1 = a1 + 1 + b1, p2 = b2 + 1 + a2;
     return {(x1 - x2 * b1 / p2) / (b1 * (b2 + 1) / p2 + (a1 + 1)),
             (x2 - x1 * a2 / p1) / (a2 * (a1 + 1) / p1 + (b2 + 1))};
 }
 
-TEST(Flux, TwoStepCoupleNearItsFormalPotentialsGivesTheEliminatedFluxes) {
-    auto s = couples(true);
-    s->FormalPotential[1] = 0.1;
-    s->FormalPotential[2] = -0.15;
-    s->ModelDiff[2] = 0.2;
-    s->ModelHetRate[2] = 0.03;
-    for (int mv = -400; mv <= 400; mv += 10) {
-        const double e = mv / 1000.0;
-        for (const auto& conc : {std::array{1e-3, 0.0, 0.0}, std::array{2e-4, 7e-4, 1e-4},
-                                 std::array{0.0, 0.0, 5e-4}}) {
-            s->Eapp = e;
-            for (int i = 1; i <= 3; ++i) {
-                setSurface(*s, i, conc[i - 1]);
+// Formal potentials in the usual order, and reversed so that between them
+// S2 is oxidised by the first step and reduced by the second: the cancelling
+// terms grow to a million times the flux at 0 V, and the fluxes stay exact.
+TEST(Flux, TwoStepCoupleSolvesItsSurfaceBalanceAtEveryPotential) {
+    for (const auto& formal : {std::array{0.1, -0.15}, std::array{-0.6, 0.6}}) {
+        auto s = couples(true);
+        s->FormalPotential[1] = formal[0];
+        s->FormalPotential[2] = formal[1];
+        s->ModelDiff[2] = 0.2;
+        s->ModelHetRate[2] = 0.03;
+        for (int mv = -800; mv <= 800; mv += 10) {
+            const double e = mv / 1000.0;
+            for (const auto& conc : {std::array{1e-3, 0.0, 0.0}, std::array{2e-4, 7e-4, 1e-4},
+                                     std::array{0.0, 0.0, 5e-4}}) {
+                s->Eapp = e;
+                for (int i = 1; i <= 3; ++i) {
+                    setSurface(*s, i, conc[i - 1]);
+                }
+                flux(*s);
+                const Eliminated ref = eliminated(*s);
+                const double scale = 2 * 0.45 * 1e-3; // the diffusion-limited flux
+                EXPECT_NEAR(s->SpeciesFlux[1], double(ref.j1), 1e-12 * scale) << formal[0] << e;
+                EXPECT_NEAR(s->SpeciesFlux[3], double(ref.j3), 1e-12 * scale) << formal[0] << e;
             }
-            flux(*s);
-            const Eliminated ref = eliminated(*s);
-            const double scale = 2 * 0.45 * 1e-3; // the diffusion-limited flux
-            EXPECT_NEAR(s->SpeciesFlux[1], ref.j1, 1e-12 * scale) << e;
-            EXPECT_NEAR(s->SpeciesFlux[3], ref.j3, 1e-12 * scale) << e;
         }
     }
 }
