@@ -54,17 +54,16 @@ inline constexpr std::string_view SpeciesDiffZero =
     "Division by zero, please reset species diffusion.";
 inline constexpr std::string_view AllConcZero =
     "All of the concentrations can NOT be zero, please reset.";
-// A run whose current stops being a finite number (check 9, made at every step).
+// A run whose current stops being a finite number: check 9, made at every
+// step; the signal panel opens, and nothing is drawn from the run.
 inline constexpr std::string_view Unstable =
     "The simulation became numerically unstable, please change the parameters.";
 } // namespace messages
 
 // Checks the parameters and, if they pass, computes every point of every
 // cycle into Potential and Current, with the peak tables (or, for the
-// tutorial, RunMaxCurrent and RunMinCurrent). A current that is not a finite
-// number ends the run as a refusal (check 9, the signal panel), so that
-// nothing is drawn from it. RunDone is set by the screen once the results are
-// drawn.
+// tutorial, RunMaxCurrent and RunMinCurrent). RunDone is set by the screen
+// once the results are drawn.
 RunOutcome CalculateIt(SimulatorState& s, RunVariant variant = RunVariant::Simulator);
 
 } // namespace tarnix

@@ -5,11 +5,15 @@
 // event exactly one screen exists and it is shown.
 //
 // TARNIX_MONKEY_SEED fixes the seed (by default a new one each run; a
-// failure prints it), TARNIX_MONKEY_EVENTS the number of events (default 3000).
+// failure prints it), TARNIX_MONKEY_EVENTS the number of events (default
+// 3000), TARNIX_MONKEY_SECONDS the time they may take (default 40; each
+// starting point gets its share, so a screen whose controls take long, like
+// a movie that restarts, gets fewer events).
 
 #include "LiveScreens.h"
 #include "app/Screens.h"
 #include "shell/Clickable.h"
+#include "shell/DataFiles.h"
 #include "shell/Fonts.h"
 #include "shell/MainMenu.h"
 #include "shell/Navigation.h"
@@ -18,6 +22,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMap>
 #include <QPointer>
 #include <QRandomGenerator>
@@ -150,6 +155,7 @@ private slots:
 };
 
 void TestMonkey::initTestCase() {
+    setDataDirectory(QStringLiteral(TARNIX_DATA_DIR));
     registerFontSubstitutions();
     registerScreens();
     // Closing the last screen would end the test's own event loops.
@@ -160,6 +166,7 @@ void TestMonkey::everyEventLeavesExactlyOneScreen() {
     const quint64 seed =
         environmentNumber("TARNIX_MONKEY_SEED", QRandomGenerator::global()->generate());
     const quint64 events = environmentNumber("TARNIX_MONKEY_EVENTS", 3000);
+    const quint64 seconds = environmentNumber("TARNIX_MONKEY_SECONDS", 40);
     qInfo("monkey seed %llu, %llu events", seed, events);
     Monkey monkey(seed);
     std::deque<QString> recent; // the last events, for the report
@@ -213,7 +220,10 @@ void TestMonkey::everyEventLeavesExactlyOneScreen() {
             QCoreApplication::processEvents();
             recent.push_back(QStringLiteral("opened from the menu: %1").arg(b.caption));
         }
-        for (quint64 k = 0; k < share; ++k, ++done) {
+        QElapsedTimer budget;
+        budget.start();
+        const qint64 budgetMs = qint64(seconds * 1000 / starts.size());
+        for (quint64 k = 0; k < share && budget.elapsed() < budgetMs; ++k, ++done) {
             screen = onlyScreen();
             QVERIFY2(screen != nullptr, qPrintable(QStringLiteral("seed %1").arg(seed)));
             const QString title = screen->windowTitle();
@@ -227,6 +237,7 @@ void TestMonkey::everyEventLeavesExactlyOneScreen() {
         }
     }
     QVERIFY2(onlyScreen() != nullptr, qPrintable(QStringLiteral("seed %1").arg(seed)));
+    qInfo("%llu events", done);
     for (auto it = visits.cbegin(); it != visits.cend(); ++it) {
         qInfo("%6d events on %s", it.value(), qPrintable(it.key()));
     }
