@@ -31,6 +31,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <deque>
 
 using namespace tarnix;
@@ -65,8 +66,9 @@ public:
         }
         if (kind < 75) {
             const QPoint from = somewhere(screen);
-            const QPoint to =
-                bounded(2) == 0 ? somewhere(screen) : from + QPoint(bounded(81) - 40, 0);
+            const QPoint nudged(std::clamp(from.x() + bounded(81) - 40, 0, screen->width() - 1),
+                                from.y());
+            const QPoint to = bounded(2) == 0 ? somewhere(screen) : nudged;
             QTest::mousePress(window, Qt::LeftButton, {}, from);
             for (int i = 1; i <= 4; ++i) {
                 QTest::mouseMove(window, from + (to - from) * i / 4);
