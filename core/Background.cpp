@@ -25,7 +25,9 @@ double background(SimulatorState& s, double direction, double previous) {
     } else {
         m.ChargeTime += s.TimeStep;
     }
-    m.ChargeDecay = std::exp(-m.ChargeTime / m.ChargeTau);
+    // Without capacitance or resistance (the parameters tutorial does not
+    // refuse them) the double layer follows the sweep at once.
+    m.ChargeDecay = m.ChargeTau > 0 ? std::exp(-m.ChargeTime / m.ChargeTau) : 0;
     return m.ChargeAmplitude * m.ChargeDirection * (m.ChargeDecay - 1) +
            m.ChargeDecay * m.ChargeStart;
 }

@@ -189,6 +189,9 @@ RunOutcome CalculateIt(SimulatorState& s, RunVariant variant, const PointObserve
                 const int p = static_cast<int>(s.PointIndex);
                 s.Potential[c][p] = s.Eapp;
                 s.Current[c][p] = s.Zfar + bgCurrent;
+                if (!std::isfinite(s.Current[c][p])) {
+                    return refuse(9, messages::Unstable, ParameterPanel::Signal);
+                }
                 if (simulator) {
                     followPeaks(s, c, p);
                 } else {

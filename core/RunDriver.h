@@ -24,6 +24,7 @@ enum class RunVariant {
 
 struct RunOutcome {
     int failedCheck = 0; // 0 when the run finished, else the number of the refusing check
+                         // (9: the numbers of the run stopped being finite)
     std::string_view message;
     ParameterPanel panel = ParameterPanel::Signal;
     bool rerunInitialPotential = false; // the initial-potential control's change handler runs again
@@ -54,6 +55,10 @@ inline constexpr std::string_view SpeciesDiffZero =
     "Division by zero, please reset species diffusion.";
 inline constexpr std::string_view AllConcZero =
     "All of the concentrations can NOT be zero, please reset.";
+// A run whose current stops being a finite number: check 9, made at every
+// step; the signal panel opens, and nothing is drawn from the run.
+inline constexpr std::string_view Unstable =
+    "The simulation became numerically unstable, please change the parameters.";
 } // namespace messages
 
 // Watches a run: called after every stored point, once the diffusion and the

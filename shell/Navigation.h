@@ -3,6 +3,11 @@
 // shows the destination, created afresh, and then closes and discards the
 // current screen. Screens above the shell are made by factories that the
 // application registers; the shell itself knows only the main menu.
+//
+// A screen that has started a transition takes no further input (it is
+// disabled until it is gone), and no transition starts while another is under
+// way, so a second click that arrives before the old screen is discarded
+// (a bouncing mouse, a slow machine) opens nothing.
 
 #include <functional>
 
@@ -28,10 +33,14 @@ void registerScreen(Destination d, ScreenFactory factory);
 // main menu is known without registration.
 QWidget* createScreen(Destination d);
 
-// Shows `destination` centred, then closes and discards `current` (may be null).
-void openScreen(QWidget* current, QWidget* destination);
+// Shows `destination` centred, then closes and discards `current` (may be
+// null). When `current` has already left, or a transition is under way, the
+// destination is discarded instead and nothing changes; returns whether the
+// transition happened.
+bool openScreen(QWidget* current, QWidget* destination);
 // The same with a screen created afresh for `d`; returns it, or nullptr (and
-// keeps `current`) when the destination has no screen.
+// keeps `current`) when the destination has no screen or no transition may
+// start now.
 QWidget* openScreen(QWidget* current, Destination d);
 
 } // namespace tarnix

@@ -37,6 +37,22 @@ TEST(Background, LongSweepTendsToScanRateTimesCapacitanceTimesArea) {
     EXPECT_NEAR(bg, 0.000628, 0.0000005);
 }
 
+// The parameters tutorial runs without the capacitance and resistance checks:
+// with no resistance the charging follows the sweep at once; with no
+// capacitance there is none.
+TEST(Background, WithoutTimeConstantTheChargingFollowsTheSweepAtOnce) {
+    auto s = cell();
+    s->CellResistance = 0;
+    s->PointIndex = 1;
+    const double steady = 0.1 * 50 * 0.2 * 0.2 * 3.141592654 / 1000;
+    EXPECT_DOUBLE_EQ(background(*s, 1, 0), -steady);
+    s->PointIndex = 2;
+    EXPECT_DOUBLE_EQ(background(*s, -1, -steady), steady);
+    s->Capacitance = 0;
+    s->PointIndex = 1;
+    EXPECT_EQ(background(*s, 1, 0), 0);
+}
+
 TEST(Background, AfterATurnRelaxesFromTheValueAtTheTurnWithTimeConstantRCA) {
     auto s = cell();
     s->CellResistance = 30000;

@@ -57,6 +57,9 @@ TEST(CalculateIt, ChecksRefuseInOrderWithTheirMessagesAndPanels) {
          7, messages::SpeciesDiffZero, ParameterPanel::SpeciesOnly, false, 2},
         {"concentrations", [](auto& s) { s.SpeciesConc[1] = 0; }, 8, messages::AllConcZero,
          ParameterPanel::SpeciesOnly, false, 1},
+        // No control reaches such a value; it stands for a run whose numbers overflow.
+        {"overflowing current", [](auto& s) { s.SpeciesConc[1] = 1e308; }, 9, messages::Unstable,
+         ParameterPanel::Signal, false, 0},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);

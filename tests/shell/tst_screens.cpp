@@ -1,6 +1,7 @@
 // The title screen, the main menu and the moves between screens, with the
 // application's screens registered as the program registers them.
 
+#include "LiveScreens.h"
 #include "app/Screens.h"
 #include "shell/HandCursor.h"
 #include "shell/Layout.h"
@@ -17,20 +18,9 @@
 #include <QTimer>
 
 using namespace tarnix;
+using test::liveScreens;
 
 namespace {
-
-// Runs pending deletions, then lists the screens that still exist.
-QList<Screen*> liveScreens() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QList<Screen*> out;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* s = qobject_cast<Screen*>(w)) {
-            out.append(s);
-        }
-    }
-    return out;
-}
 
 // The one screen that exists, checked to be shown.
 Screen* onlyScreen() {
@@ -117,6 +107,9 @@ private slots:
     void returnToMenuShowsNoHint();
     void oneScreenThroughAChain();
     void closingTheOnlyWindowEndsTheProgram();
+    void secondClickDuringATransitionIsIgnored_data();
+    void secondClickDuringATransitionIsIgnored();
+    void clickWhileTheDestinationLoadsIsIgnored();
 };
 
 void TestScreens::initTestCase() {
@@ -353,6 +346,117 @@ void TestScreens::closingTheOnlyWindowEndsTheProgram() {
     QCOMPARE(QCoreApplication::exec(), 0);
     QCOMPARE(last.size(), 1);
     QVERIFY(liveScreens().isEmpty());
+}
+
+enum class Second {
+    SameTurn,  // the second click in the same turn of the event loop
+    Later,     // 5 ms later, the event loop not yet back (a slow machine)
+    AfterLoop, // 5 ms later, after the event loop ran: it lands on what is there now
+};
+
+void TestScreens::secondClickDuringATransitionIsIgnored_data() {
+    // From: the title screen (its picture after the credits), the menu (each
+    // button), or a destination (its way back to the menu).
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<Second>("second");
+    const std::pair<Second, const char*> kinds[] = {{Second::SameTurn, "same turn"},
+                                                    {Second::Later, "5 ms later"},
+                                                    {Second::AfterLoop, "after the loop"}};
+    for (const auto& [second, kind] : kinds) {
+        QTest::addRow("title AltLight, %s", kind) << QStringLiteral("AltLight") << second;
+        for (const MainMenu::ButtonInfo& b : MainMenu::buttons()) {
+            QTest::addRow("menu %s, %s", b.name, kind) << QString::fromLatin1(b.name) << second;
+            QTest::addRow("back from %s, %s", b.name, kind)
+                << QStringLiteral("back:") + QString::fromLatin1(b.name) << second;
+        }
+    }
+}
+
+void TestScreens::secondClickDuringATransitionIsIgnored() {
+    QFETCH(QString, from);
+    QFETCH(Second, second);
+    QWidget* control = nullptr;
+    if (from == QStringLiteral("AltLight")) {
+        auto* title = shownScreen(new TitleScreen);
+        QVERIFY(title);
+        title->ShowCredits();
+        control = title->AltLight;
+    } else if (from.startsWith(QStringLiteral("back:"))) {
+        MainMenu* menu = shownScreen(new MainMenu);
+        QVERIFY(menu);
+        click(menu->findChild<ClickLabel*>(from.mid(5)));
+        Screen* opened = onlyScreen();
+        QVERIFY(opened);
+        QVERIFY(QTest::qWaitForWindowExposed(opened));
+        control = menuButtonOf(opened);
+    } else {
+        MainMenu* menu = shownScreen(new MainMenu);
+        QVERIFY(menu);
+        control = menu->findChild<ClickLabel*>(from);
+    }
+    QVERIFY(control);
+    QPointer<QWidget> target = control;
+    QPointer<QWidget> window = control->window();
+    const QPoint global = control->mapToGlobal(QPoint(control->width() / 2, control->height() / 2));
+    QTest::mouseClick(target, Qt::LeftButton);
+    if (second == Second::AfterLoop) {
+        QCoreApplication::processEvents();
+        QTest::qSleep(5);
+        // The click goes to whichever screen now lies under the pointer.
+        const QList<Screen*> now = liveScreens();
+        QCOMPARE(now.size(), 1);
+        QTest::mouseClick(now.front()->windowHandle(), Qt::LeftButton, {},
+                          now.front()->mapFromGlobal(global));
+    } else {
+        if (second == Second::Later) {
+            QTest::qSleep(5);
+        }
+        // Delivered to the control itself, as the events a window system
+        // queued for the old window before it closed; the old screen turns
+        // it away.
+        QVERIFY(target);
+        QTest::ignoreMessage(QtWarningMsg,
+                             "Mouse event \"MousePress\" not accepted by receiving widget");
+        QTest::ignoreMessage(QtWarningMsg,
+                             "Mouse event \"MouseRelease\" not accepted by receiving widget");
+        QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(), 5);
+    }
+    QCoreApplication::processEvents();
+    Screen* only = onlyScreen();
+    QVERIFY2(only != nullptr, qPrintable(QStringLiteral("%1 screens").arg(liveScreens().size())));
+    QVERIFY(window.isNull());
+
+    // The one screen left is the last: closing it ends the program.
+    QSignalSpy last(qApp, &QGuiApplication::lastWindowClosed);
+    QTimer::singleShot(0, only, &QWidget::close);
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QCOMPARE(last.size(), 1);
+    QVERIFY(liveScreens().isEmpty());
+}
+
+// Input that arrives while the destination is being made (its load action
+// may let events through) opens nothing more.
+void TestScreens::clickWhileTheDestinationLoadsIsIgnored() {
+    QPointer<MainMenu> menu = shownScreen(new MainMenu);
+    QVERIFY(menu);
+    QWidget* duringLoad = nullptr;
+    registerScreen(Destination::Diffusion, [&] {
+        QTest::ignoreMessage(QtWarningMsg,
+                             "Mouse event \"MousePress\" not accepted by receiving widget");
+        QTest::ignoreMessage(QtWarningMsg,
+                             "Mouse event \"MouseRelease\" not accepted by receiving widget");
+        QTest::mouseClick(menu->BtnApplied, Qt::LeftButton);
+        duringLoad = openScreen(nullptr, Destination::Simulator);
+        return new Screen(QStringLiteral("loading"), 9480, 6795);
+    });
+    QTest::mouseClick(menu->BtnDiffusion, Qt::LeftButton);
+    registerScreens();
+    QVERIFY(duringLoad == nullptr);
+    Screen* only = onlyScreen();
+    QVERIFY(only);
+    QCOMPARE(only->windowTitle(), QStringLiteral("loading"));
+    QVERIFY(menu.isNull());
 }
 
 QTEST_MAIN(TestScreens)

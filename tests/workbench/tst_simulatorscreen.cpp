@@ -335,6 +335,9 @@ private slots:
                  t.bar("concbar")->setValue(0);
              },
              messages::AllConcZero, nullptr, "BoxConc", 1},
+            // A value no control gives, standing for a run whose numbers overflow.
+            {"unstable", [](auto& t) { t.state().SpeciesConc[1] = 1e308; }, messages::Unstable,
+             "HalfWinSignal", nullptr, 0},
         };
         for (const auto& r : rows) {
             init();
@@ -345,6 +348,10 @@ private slots:
             QVERIFY2(visible("errorbox"), r.name);
             QVERIFY(!visible("CommCalc"));
             QCOMPARE(text("errorlabel").toStdString(), std::string(r.message));
+            auto* label = find<QLabel>("errorlabel");
+            const QRect needed = label->fontMetrics().boundingRect(
+                label->contentsRect(), Qt::TextWordWrap | int(label->alignment()), label->text());
+            QVERIFY2(label->contentsRect().contains(needed), r.name);
             QVERIFY(visible("WinParameters"));
             QCOMPARE(visible("HalfWinSignal"), r.shownPanel == QStringLiteral("HalfWinSignal"));
             QCOMPARE(visible("HalfWinCell"), r.shownPanel == QStringLiteral("HalfWinCell"));
