@@ -3,6 +3,7 @@
 #include "shell/Clickable.h"
 #include "shell/Controls.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -40,16 +41,28 @@ MoviePanel::~MoviePanel() {
 }
 
 void MoviePanel::play(const QString& path) {
+    const QFileInfo file(path);
+    const QUrl url = QUrl::fromLocalFile(path);
+    if (message_->isHidden() && player_->source() == url && file.isFile() &&
+        file.lastModified() == loadedStamp_ && player_->error() == QMediaPlayer::NoError) {
+        // The same file is open and plays, or has ended: start it over. Stopping
+        // a playing movie would hold the screen for a good part of a second
+        // while the player takes its pipeline down.
+        player_->setPosition(0);
+        player_->play();
+        return;
+    }
     // Close: stop and let go of the file, so a new or replaced file is read afresh.
     player_->stop();
     player_->setSource(QUrl());
     message_->hide();
-    fileName_ = QFileInfo(path).fileName();
-    if (!QFileInfo(path).isFile()) {
+    fileName_ = file.fileName();
+    if (!file.isFile()) {
         fail(tr("there is no file %1.").arg(QDir::toNativeSeparators(path)));
         return;
     }
-    player_->setSource(QUrl::fromLocalFile(path));
+    loadedStamp_ = file.lastModified();
+    player_->setSource(url);
     player_->setPosition(0);
     player_->play();
 }

@@ -6,6 +6,7 @@
 // any rendering of the window alike. A file that is missing or cannot be
 // played leaves a short message in the panel instead; playing again retries.
 
+#include <QDateTime>
 #include <QImage>
 #include <QString>
 #include <QWidget>
@@ -23,8 +24,9 @@ public:
     explicit MoviePanel(QWidget* parent = nullptr);
     ~MoviePanel() override;
 
-    // Ends any playback still open, opens `path` and plays it from the start.
-    // Returns at once; the movie runs on its own.
+    // Plays `path` from the start: the file already open (unchanged since it
+    // was opened) is started over, any other is opened afresh after the
+    // playback still open ends. Returns at once; the movie runs on its own.
     void play(const QString& path);
 
     QMediaPlayer* player() const { return player_; }
@@ -44,6 +46,7 @@ private:
     QVideoSink* sink_ = nullptr;
     QLabel* message_ = nullptr;
     QString fileName_;
+    QDateTime loadedStamp_; // when the open file was last changed, as it was opened
     QImage frame_;
 };
 

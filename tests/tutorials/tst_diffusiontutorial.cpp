@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QMediaPlayer>
+#include <QSignalSpy>
 #include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <QTest>
@@ -280,7 +281,13 @@ void TestDiffusionTutorial::moviePlaysAndTheButtonRestartsIt() {
     QVERIFY(!t.moviepicture->frame().isNull());
     QCOMPARE(t.moviepicture->message(), QString());
 
+    // The open movie starts over without being stopped and opened again
+    // (stopping a playing movie holds the screen while the player shuts down).
+    QSignalSpy reopened(player, &QMediaPlayer::sourceChanged);
+    QSignalSpy stopped(player, &QMediaPlayer::playbackStateChanged);
     click(t.BtnMoviePlay);
+    QCOMPARE(reopened.count(), 0);
+    QCOMPARE(stopped.count(), 0);
     QTRY_VERIFY_WITH_TIMEOUT(player->position() < 1000, MovieTimeout);
     QTRY_VERIFY_WITH_TIMEOUT(player->position() > 1200, MovieTimeout);
     QCOMPARE(player->playbackState(), QMediaPlayer::PlayingState);
