@@ -1,10 +1,10 @@
 // The concentration-profile tutorial with the shipped data files, shown
 // offscreen: choosing a voltammogram (reading its file, drawing its picture),
 // and a click on the curve to the drawn profiles (reading the profile file).
+// Part of screen_bench, whose main sets up the application.
 
 #include "core/ProfileExperiments.h"
 #include "shell/DataFiles.h"
-#include "shell/Fonts.h"
 #include "tutorials/ProfileTutorial.h"
 
 #include <QApplication>
@@ -13,7 +13,13 @@
 
 namespace {
 
+// The data files the build writes beside the program.
+void useShippedFiles() {
+    tarnix::setDataDirectory(QStringLiteral(TARNIX_DATA_DIR));
+}
+
 void ChooseVoltammogram(benchmark::State& state) {
+    useShippedFiles();
     tarnix::ProfileTutorial screen;
     screen.show();
     const int n = static_cast<int>(state.range(0));
@@ -26,6 +32,7 @@ void ChooseVoltammogram(benchmark::State& state) {
 BENCHMARK(ChooseVoltammogram)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 
 void ClickToProfile(benchmark::State& state) {
+    useShippedFiles();
     tarnix::ProfileTutorial screen;
     screen.show();
     const int n = static_cast<int>(state.range(0));
@@ -44,16 +51,3 @@ void ClickToProfile(benchmark::State& state) {
 BENCHMARK(ClickToProfile)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    tarnix::registerFontSubstitutions();
-    tarnix::setDataDirectory(QStringLiteral(TARNIX_DATA_DIR));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
