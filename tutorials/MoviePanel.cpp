@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QMediaPlayer>
 #include <QPainter>
 #include <QUrl>
@@ -15,7 +16,29 @@
 
 namespace tarnix {
 
+namespace {
+
+// Qt 6.4's GStreamer player can deadlock while it opens a file (the decoder
+// announces its stream while the player is still seeking to the start) and
+// holds the screen for 0.3 s each time a playing movie is stopped; its FFmpeg
+// player does neither. It is used unless the user has chosen a backend with
+// QT_MEDIA_BACKEND. Its search for hardware decoders goes to the debug
+// channel, which Tarnix does not use, so that channel is closed.
+void chooseMediaBackend() {
+    static const bool chosen = [] {
+        if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND")) {
+            qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+            QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+        }
+        return true;
+    }();
+    (void)chosen;
+}
+
+} // namespace
+
 MoviePanel::MoviePanel(QWidget* parent) : QWidget(parent) {
+    chooseMediaBackend();
     player_ = new QMediaPlayer(this);
     player_->setObjectName(QStringLiteral("MMControl1"));
     sink_ = new QVideoSink(this);
