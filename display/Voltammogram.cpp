@@ -15,7 +15,13 @@ namespace {
 
 const QColor AxisGrey{128, 128, 128};
 
-constexpr double NoCurrentScale = 0.001; // mA
+// Below this no parameter setting gives a current: the smallest electrode
+// with the least material and the slowest diffusion still peaks near 5e-9 mA.
+// Peaks below it are numerical noise of a run in which no peak forms.
+constexpr double NoiseCurrent = 1e-12; // mA
+// The least half-height of the current axis when no peak forms: noise then
+// draws as a flat line.
+constexpr double LeastCurrentScale = 1e-4; // mA, 0.1 uA
 
 double largestCurrent(const SimulatorState& s) {
     double largest = 0;
@@ -58,11 +64,12 @@ double peakCurrentScale(const SimulatorState& s) {
             a = std::max(a, s.CathPeakCurrent[i]);
         }
     }
-    double scale = std::max(a, -b);
-    if (!(scale > 0) || !std::isfinite(scale)) {
-        scale = largestCurrent(s);
+    const double scale = std::max(a, -b);
+    if (scale > NoiseCurrent && std::isfinite(scale)) {
+        return scale;
     }
-    return scale > 0 ? scale : NoCurrentScale;
+    // No peak formed: the largest current, never below 0.1 uA.
+    return std::max(largestCurrent(s), LeastCurrentScale);
 }
 
 void Scaling(SimulatorState& s, const PlotSet& plots) {
@@ -89,10 +96,10 @@ void Scaling(SimulatorState& s, const PlotSet& plots) {
         }
     }
     if (plots.LablMinCurrent != nullptr) {
-        plots.LablMinCurrent->setText(patternText(-scale * 1000, "####.#"));
+        plots.LablMinCurrent->setText(axisText(-scale * 1000, "####.#"));
     }
     if (plots.LablMaxCurrent != nullptr) {
-        plots.LablMaxCurrent->setText(patternText(scale * 1000, "####.#"));
+        plots.LablMaxCurrent->setText(axisText(scale * 1000, "####.#"));
     }
 }
 

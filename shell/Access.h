@@ -1,0 +1,46 @@
+#pragma once
+// Keyboard use and accessible names, shared by every screen.
+//
+// Clickable labels, pictures and the navigation arrows take focus with Tab,
+// show a focus frame and act on Enter or Space; scroll bars take focus and
+// step on the arrow keys. Esc closes the topmost panel a screen registered
+// for it. Every control gets an accessible name: its caption, the text of
+// its button, or the caption standing just above a scroll bar or a plot.
+
+#include <QKeySequence>
+
+#include <functional>
+
+class QKeyEvent;
+class QPainter;
+class QRect;
+class QString;
+class QWidget;
+
+namespace tarnix {
+
+class ClickLabel;
+
+// Enter, Return or Space, without Alt or Control.
+bool isActivationKey(const QKeyEvent* e);
+
+// A dotted frame of alternating black and white just inside `r`, visible
+// on any background.
+void drawFocusFrame(QPainter& painter, const QRect& r);
+
+// Esc calls `close` when `panel` is showing. Panels registered later are
+// taken to lie above earlier ones: Esc closes only the topmost showing one.
+void closeOnEscape(QWidget* window, QWidget* panel, std::function<void()> close);
+
+// `keys` clicks `button` while it is showing.
+void clickOnKeys(ClickLabel* button, const QKeySequence& keys);
+
+// The text of a caption without its markup.
+QString plainCaption(const QString& text);
+
+// Gives every control under `root` that has no accessible name one: buttons
+// and clickable labels their text, scroll bars and drawing panels the caption
+// just above them. Pictures are named where they are made.
+void nameControls(QWidget* root);
+
+} // namespace tarnix
