@@ -4,6 +4,7 @@
 #include "shell/DrawingPanel.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
@@ -72,7 +73,37 @@ QString captionAbove(const QWidget* w) {
     return best != nullptr ? plainCaption(best->text()) : QString();
 }
 
+// Whether the student works with the keyboard: a key press says yes, a mouse
+// button no. The control with the focus shows its frame only then.
+class InputMode : public QObject {
+public:
+    bool keyboard = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        const bool key = e->type() == QEvent::KeyPress;
+        const bool mouse = e->type() == QEvent::MouseButtonPress;
+        if ((key && !keyboard) || (mouse && keyboard)) {
+            keyboard = key;
+            if (QWidget* w = QApplication::focusWidget()) {
+                w->update();
+            }
+        }
+        return QObject::eventFilter(watched, e);
+    }
+};
+
 } // namespace
+
+bool keyboardInUse() {
+    static InputMode* mode = nullptr;
+    if (mode == nullptr && qApp != nullptr) {
+        mode = new InputMode;
+        mode->setParent(qApp);
+        qApp->installEventFilter(mode);
+    }
+    return mode != nullptr && mode->keyboard;
+}
 
 bool isActivationKey(const QKeyEvent* e) {
     if ((e->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) != 0) {
@@ -81,7 +112,11 @@ bool isActivationKey(const QKeyEvent* e) {
     return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space;
 }
 
-void drawFocusFrame(QPainter& painter, const QRect& r) {
+void drawFocusFrame(QPainter& painter, const QWidget* w) {
+    if (!w->hasFocus() || !keyboardInUse()) {
+        return;
+    }
+    const QRect r = w->rect();
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBrush(Qt::NoBrush);

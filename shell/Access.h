@@ -24,9 +24,11 @@ class ClickLabel;
 // Enter, Return or Space, without Alt or Control.
 bool isActivationKey(const QKeyEvent* e);
 
-// A dotted frame of alternating black and white just inside `r`, visible
-// on any background.
-void drawFocusFrame(QPainter& painter, const QRect& r);
+// A dotted frame of alternating black and white just inside `w`, visible
+// on any background, while `w` has the focus and the keyboard is in use (a
+// key was pressed since the last mouse button).
+void drawFocusFrame(QPainter& painter, const QWidget* w);
+bool keyboardInUse();
 
 // Esc calls `close` when `panel` is showing. Panels registered later are
 // taken to lie above earlier ones: Esc closes only the topmost showing one.

@@ -33,7 +33,7 @@ void ClickLabel::paintEvent(QPaintEvent* e) {
     QLabel::paintEvent(e);
     if (hasFocus()) {
         QPainter p(this);
-        drawFocusFrame(p, rect());
+        drawFocusFrame(p, this);
     }
 }
 
@@ -89,9 +89,7 @@ void ClickPicture::paintEvent(QPaintEvent*) {
     QPainter p(this);
     drawFrame(&p);
     paintPicture(p, this);
-    if (hasFocus()) {
-        drawFocusFrame(p, rect());
-    }
+    drawFocusFrame(p, this);
 }
 
 Picture::Picture(const QPixmap& picture, QWidget* parent) : QLabel(parent) {

@@ -294,9 +294,7 @@ void DrawingPanel::paintEvent(QPaintEvent*) {
     } else {
         drawVectors(p);
     }
-    if (hasFocus()) {
-        drawFocusFrame(p, rect());
-    }
+    drawFocusFrame(p, this);
 }
 
 void DrawingPanel::resizeEvent(QResizeEvent*) {

@@ -65,7 +65,7 @@ void ScrollBar::paintEvent(QPaintEvent* e) {
     QScrollBar::paintEvent(e);
     if (hasFocus()) {
         QPainter p(this);
-        drawFocusFrame(p, rect());
+        drawFocusFrame(p, this);
     }
 }
 
