@@ -41,8 +41,9 @@ QFont serif(int pixels, bool bold = false, bool italic = false) {
 // A figure of w × h device-independent pixels, at the screens' pixel ratio.
 QImage canvas(int w, int h, const QColor& background = Qt::white) {
     const double ratio = pictureRatio();
-    QImage img(QSize(static_cast<int>(std::ceil(w * ratio)), static_cast<int>(std::ceil(h * ratio))),
-               QImage::Format_ARGB32_Premultiplied);
+    QImage img(
+        QSize(static_cast<int>(std::ceil(w * ratio)), static_cast<int>(std::ceil(h * ratio))),
+        QImage::Format_ARGB32_Premultiplied);
     img.setDevicePixelRatio(ratio);
     img.fill(background);
     return img;
