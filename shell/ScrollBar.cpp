@@ -44,6 +44,20 @@ int ScrollBar::keyPageStep() const {
 
 void ScrollBar::keyPressEvent(QKeyEvent* e) {
     switch (e->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+        setValue(value() + singleStep());
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+        setValue(value() - singleStep());
+        break;
+    case Qt::Key_Home:
+        setValue(minimum());
+        break;
+    case Qt::Key_End:
+        setValue(maximum());
+        break;
     case Qt::Key_PageUp:
         setValue(value() + keyPageStep());
         break;

@@ -5,7 +5,8 @@
 // from code. Setting the value it already has emits nothing.
 //
 // It takes the keyboard focus (Tab or a click) and then shows a focus frame;
-// the arrow keys move it by its arrow step, Page Up and Page Down by a tenth
+// Right and Up move it by its arrow step towards its maximum, Left and Down
+// towards its minimum, Page Up and Page Down by a tenth
 // of its range, Home and End to its ends; Enter asks for a typed value
 // (entryRequested).
 
