@@ -62,8 +62,8 @@ QString captionAbove(const QWidget* w) {
             continue;
         }
         const QRect c = l->geometry();
-        const int gap = r.top() - (c.top() + l->sizeHint().height());
-        const bool across = c.left() < r.right() && r.left() < c.left() + l->sizeHint().width();
+        const int gap = r.top() - c.bottom() - 1;
+        const bool across = c.left() < r.right() && r.left() < c.right();
         if (across && gap >= -4 && gap <= 30 && c.top() < r.top() &&
             (best == nullptr || gap < bestGap)) {
             best = l;

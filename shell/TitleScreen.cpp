@@ -56,9 +56,11 @@ TitleScreen::TitleScreen(QWidget* parent) : Screen(QStringLiteral("Tarnix"), 948
 
     LargeLight = new ClickPicture(QPixmap::fromImage(lightningPicture()), this);
     LargeLight->setObjectName(QStringLiteral("LargeLight"));
+    LargeLight->setAccessibleName(QStringLiteral("Lightning over dark clouds"));
     placeAt(LargeLight, 720, 360);
     AltLight = new ClickPicture(QPixmap::fromImage(darkCloudsPicture()), this);
     AltLight->setObjectName(QStringLiteral("AltLight"));
+    AltLight->setAccessibleName(QStringLiteral("Dark clouds"));
     placeAt(AltLight, 735, 405);
     connect(LargeLight, &ClickLabel::clicked, this, &TitleScreen::ShowCredits);
     connect(AltLight, &ClickLabel::clicked, this, &TitleScreen::EnterMainMenu);
