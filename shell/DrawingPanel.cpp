@@ -284,11 +284,7 @@ void DrawingPanel::paintEvent(QPaintEvent*) {
     updatePending_ = false;
     // Painting on the screen (or grabbing at the screen's ratio) copies the
     // image; any other device gets the strokes as vectors.
-    const QTransform t = p.deviceTransform();
-    const double ratio = devicePixelRatioF();
-    const bool screen = t.type() <= QTransform::TxScale && std::abs(t.m11() - ratio) < 1e-9 &&
-                        std::abs(t.m22() - ratio) < 1e-9;
-    if (screen) {
+    if (paintsPixelsAt(p, devicePixelRatioF())) {
         flush();
         p.drawImage(QPointF(0, 0), image_);
     } else {

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QHash>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -53,14 +54,18 @@ QString svgResourceOf(const QPixmap& picture) {
     return resourcesByKey().value(picture.cacheKey());
 }
 
+bool paintsPixelsAt(const QPainter& painter, double ratio) {
+    const QPaintEngine* engine = painter.paintEngine();
+    const QTransform t = painter.deviceTransform();
+    return engine != nullptr && engine->type() == QPaintEngine::Raster &&
+           t.type() <= QTransform::TxScale && std::abs(t.m11() - ratio) < 1e-9 &&
+           std::abs(t.m22() - ratio) < 1e-9;
+}
+
 void drawPicture(QPainter& painter, QPointF at, const QPixmap& picture) {
     // Where the painter's pixels are the picture's own, its pixels are copied.
     const QString resource = svgResourceOf(picture);
-    const QTransform t = painter.deviceTransform();
-    const bool ownPixels = t.type() <= QTransform::TxScale &&
-                           std::abs(t.m11() - picture.devicePixelRatio()) < 1e-9 &&
-                           std::abs(t.m22() - picture.devicePixelRatio()) < 1e-9;
-    if (resource.isEmpty() || ownPixels) {
+    if (resource.isEmpty() || paintsPixelsAt(painter, picture.devicePixelRatio())) {
         painter.drawPixmap(at, picture);
         return;
     }

@@ -23,6 +23,11 @@ QPixmap svgPicture(const QString& resource);
 // The SVG resource a picture was rendered from, or an empty string.
 QString svgResourceOf(const QPixmap& picture);
 
+// Whether `painter` paints pixels at `ratio` device pixels to the
+// device-independent one, unscaled: the screen, or an image or pixmap of that
+// ratio. A printer, a recorded picture or a scaled painter does not.
+bool paintsPixelsAt(const QPainter& painter, double ratio);
+
 // Draws a picture at natural size with its top-left corner at `at`: from its
 // SVG as vectors when it has one, otherwise the pixels.
 void drawPicture(QPainter& painter, QPointF at, const QPixmap& picture);
