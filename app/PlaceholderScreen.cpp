@@ -25,7 +25,6 @@ PlaceholderScreen::PlaceholderScreen(const QString& caption, int widthTwips, int
 
     BtnMenu = new ClickPicture(menuWordPicture(), this);
     BtnMenu->setObjectName(QStringLiteral("BtnMenu"));
-    BtnMenu->setAccessibleName(QStringLiteral("Menu"));
     placeAt(BtnMenu, 1920, 6000);
     connect(BtnMenu, &ClickLabel::clicked, this, &PlaceholderScreen::BtnMenu_Click);
 }

@@ -2,6 +2,7 @@
 
 #include "shell/Clickable.h"
 #include "shell/DrawingPanel.h"
+#include "shell/Pictures.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -164,7 +165,7 @@ void nameControls(QWidget* root) {
         if (auto* b = qobject_cast<QAbstractButton*>(w)) {
             name = plainCaption(b->text()).remove(QLatin1Char('&'));
         } else if (auto* c = qobject_cast<ClickLabel*>(w)) {
-            name = plainCaption(c->text());
+            name = c->text().isEmpty() ? pictureTitle(c->pixmap()) : plainCaption(c->text());
         } else if (qobject_cast<QScrollBar*>(w) != nullptr ||
                    qobject_cast<DrawingPanel*>(w) != nullptr) {
             name = captionAbove(w);

@@ -41,8 +41,9 @@ void clickOnKeys(ClickLabel* button, const QKeySequence& keys);
 QString plainCaption(const QString& text);
 
 // Gives every control under `root` that has no accessible name one: buttons
-// and clickable labels their text, scroll bars and drawing panels the caption
-// just above them. Pictures are named where they are made.
+// and clickable labels their text, clickable pictures the title of their SVG,
+// scroll bars and drawing panels the caption just above them. Other pictures
+// are named where they are made.
 void nameControls(QWidget* root);
 
 } // namespace tarnix

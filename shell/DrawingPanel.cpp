@@ -206,7 +206,7 @@ void DrawingPanel::requestUpdate() {
     }
 }
 
-void DrawingPanel::ensureImage() {
+void DrawingPanel::ensureImage() const {
     const double ratio = devicePixelRatioF();
     const QSize device(static_cast<int>(std::ceil(width() * ratio)),
                        static_cast<int>(std::ceil(height() * ratio)));
@@ -225,7 +225,7 @@ void DrawingPanel::ensureImage() {
     donePoints_ = 0;
 }
 
-QPainter& DrawingPanel::imagePainter() {
+QPainter& DrawingPanel::imagePainter() const {
     if (!painter_) {
         painter_ = std::make_unique<QPainter>(&image_);
         // Device pixels: the strokes place themselves on the device grid.
@@ -234,14 +234,14 @@ QPainter& DrawingPanel::imagePainter() {
     return *painter_;
 }
 
-void DrawingPanel::endImagePainter() {
+void DrawingPanel::endImagePainter() const {
     if (painter_) {
         painter_->end();
         painter_.reset();
     }
 }
 
-void DrawingPanel::flush() {
+void DrawingPanel::flush() const {
     if (size().isEmpty()) {
         return;
     }
@@ -254,7 +254,7 @@ void DrawingPanel::flush() {
     endImagePainter();
 }
 
-const QImage& DrawingPanel::image() {
+const QImage& DrawingPanel::image() const {
     flush();
     return image_;
 }
@@ -327,16 +327,6 @@ void DrawingPanel::keyPressEvent(QKeyEvent* e) {
         return;
     }
     QWidget::keyPressEvent(e);
-}
-
-void DrawingPanel::focusInEvent(QFocusEvent* e) {
-    QWidget::focusInEvent(e);
-    update();
-}
-
-void DrawingPanel::focusOutEvent(QFocusEvent* e) {
-    QWidget::focusOutEvent(e);
-    update();
 }
 
 } // namespace tarnix

@@ -75,7 +75,7 @@ public:
 
     // What has been drawn so far, at the device pixel ratio of the screen
     // the panel is on (image().devicePixelRatio()).
-    const QImage& image();
+    const QImage& image() const;
 
     // Draws background, picture and strokes as vectors into `painter`,
     // whose coordinates are the panel's pixels.
@@ -96,8 +96,6 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
-    void focusInEvent(QFocusEvent* e) override;
-    void focusOutEvent(QFocusEvent* e) override;
 
 public:
     // One stroke: connected lines of one colour and width, or single pixels.
@@ -112,19 +110,20 @@ private:
     void addLine(QPointF a, QPointF b, const QColor& c);
     void addPixel(QPointF p, const QColor& c);
     // Brings the screen image up to date with every stroke; ends the painter.
-    void flush();
+    // The image is a cache of the strokes, so this changes nothing visible.
+    void flush() const;
     // The screen image at the present ratio, rebuilt when size or ratio changed.
-    void ensureImage();
-    QPainter& imagePainter();
-    void endImagePainter();
+    void ensureImage() const;
+    QPainter& imagePainter() const;
+    void endImagePainter() const;
     void requestUpdate();
 
     std::vector<Stroke> strokes_;
     // Strokes and points of the last stroke already in the screen image.
-    std::size_t doneStrokes_ = 0;
-    qsizetype donePoints_ = 0;
-    QImage image_;
-    std::unique_ptr<QPainter> painter_;
+    mutable std::size_t doneStrokes_ = 0;
+    mutable qsizetype donePoints_ = 0;
+    mutable QImage image_;
+    mutable std::unique_ptr<QPainter> painter_;
     bool updatePending_ = false;
     int updateRequests_ = 0;
 

@@ -26,9 +26,6 @@ NavStrip makeNavStrip(QWidget* page, int backLeft, int menuLeft, int forwardLeft
     s.forward = new ClickPicture(forwardArrowPicture(), page);
     s.forward->setObjectName(QStringLiteral("BtnForward1"));
     placeAt(s.forward, forwardLeft, top);
-    s.back->setAccessibleName(QStringLiteral("Back"));
-    s.menu->setAccessibleName(QStringLiteral("Menu"));
-    s.forward->setAccessibleName(QStringLiteral("Forward"));
     // Alt+Left and Alt+Right turn the pages while the arrows show.
     clickOnKeys(s.back, QKeySequence(Qt::ALT | Qt::Key_Left));
     clickOnKeys(s.forward, QKeySequence(Qt::ALT | Qt::Key_Right));

@@ -1,9 +1,11 @@
 #include "shell/Pictures.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QHash>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 
 #include <cmath>
@@ -52,6 +54,19 @@ QPixmap svgPicture(const QString& resource) {
 
 QString svgResourceOf(const QPixmap& picture) {
     return resourcesByKey().value(picture.cacheKey());
+}
+
+QString pictureTitle(const QPixmap& picture) {
+    const QString resource = svgResourceOf(picture);
+    if (resource.isEmpty()) {
+        return {};
+    }
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    static const QRegularExpression title(QStringLiteral("<title>([^<]*)</title>"));
+    return title.match(QString::fromUtf8(file.readAll())).captured(1).simplified();
 }
 
 bool paintsPixelsAt(const QPainter& painter, double ratio) {

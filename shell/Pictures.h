@@ -22,6 +22,9 @@ QPixmap svgPicture(const QString& resource);
 
 // The SVG resource a picture was rendered from, or an empty string.
 QString svgResourceOf(const QPixmap& picture);
+// What a picture shows: the title of the SVG it was rendered from, or an
+// empty string.
+QString pictureTitle(const QPixmap& picture);
 
 // Whether `painter` paints pixels at `ratio` device pixels to the
 // device-independent one, unscaled: the screen, or an image or pixmap of that

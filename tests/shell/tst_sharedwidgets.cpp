@@ -463,8 +463,10 @@ void TestSharedWidgets::navStripPageKeys() {
     s.forward->hide(); // the last page
     QTest::keyClick(&page, Qt::Key_Right, Qt::AltModifier);
     QCOMPARE(forward.size(), 1);
+    nameControls(&page); // the pictures are named by the titles of their SVGs
     QCOMPARE(s.back->accessibleName(), QStringLiteral("Back"));
     QCOMPARE(s.forward->accessibleName(), QStringLiteral("Forward"));
+    QCOMPARE(s.menu->accessibleName(), QStringLiteral("Menu"));
 }
 
 void TestSharedWidgets::typedValueRule() {
