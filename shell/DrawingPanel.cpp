@@ -4,6 +4,7 @@
 #include "shell/Pictures.h"
 
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -318,6 +319,13 @@ void DrawingPanel::mouseReleaseEvent(QMouseEvent* e) {
         const QPointF u = toUser(e->position());
         emit clicked(u.x(), u.y());
     }
+}
+
+void DrawingPanel::connectNotify(const QMetaMethod& signal) {
+    if (signal == QMetaMethod::fromSignal(&DrawingPanel::clicked)) {
+        setFocusPolicy(Qt::TabFocus); // clickable, so also from the keyboard
+    }
+    QWidget::connectNotify(signal);
 }
 
 void DrawingPanel::keyPressEvent(QKeyEvent* e) {

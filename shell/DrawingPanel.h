@@ -14,7 +14,8 @@
 // Coordinates are user coordinates set by the two corners of the panel
 // (setScale(left, top, right, bottom)); until then they are pixels. The panel
 // reports pointer movement, button presses and clicks in user coordinates.
-// When it takes keyboard focus, Enter and Space click it at its centre.
+// A panel whose clicks are listened to takes the focus with Tab, and Enter
+// and Space click it at its centre.
 
 #include <QColor>
 #include <QImage>
@@ -96,6 +97,7 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void connectNotify(const QMetaMethod& signal) override;
 
 public:
     // One stroke: connected lines of one colour and width, or single pixels.

@@ -135,7 +135,6 @@ void SimulatorScreen::buildRegions() {
     plots_.Plot[0]->setObjectName(QStringLiteral("Plot(0)"));
     place(plots_.Plot[0], 6240, 2400, 3195, 3090);
     for (int i = 0; i < 2; ++i) {
-        plots_.Plot[i]->setFocusPolicy(Qt::TabFocus); // Enter opens and closes the detailed view
         connect(plots_.Plot[i], &DrawingPanel::clicked, this, [this, i] { Plot_Click(i); });
         connect(plots_.Plot[i], &DrawingPanel::mouseMoved, this,
                 [this, i](double x, double y) { Plot_MouseMove(i, x, y); });
