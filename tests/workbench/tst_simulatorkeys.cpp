@@ -192,6 +192,23 @@ private slots:
         QCOMPARE(text("lablreaction"), QString());
     }
 
+    // On the printed summary no value touches its caption or any other label.
+    void printedSummaryLabelsApart() {
+        const QList<QLabel*> labels =
+            find("WinPrintParameters")->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+        QVERIFY(labels.size() > 30);
+        for (const QLabel* a : labels) {
+            for (const QLabel* b : labels) {
+                if (a < b && a->objectName() != QStringLiteral("Label32") &&
+                    b->objectName() != QStringLiteral("Label32")) {
+                    QVERIFY2(!a->geometry().intersects(b->geometry()),
+                             qPrintable(a->objectName() + QStringLiteral(" touches ") +
+                                        b->objectName()));
+                }
+            }
+        }
+    }
+
     // The pointer readout shows once the pointer has moved over a plot.
     void readoutOnlyWithAValue() {
         screen->CommCalc_Click();
