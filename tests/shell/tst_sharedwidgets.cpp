@@ -388,13 +388,39 @@ void TestSharedWidgets::clickLabelKeys() {
         {"Alt+Enter", Qt::Key_Return, Qt::AltModifier, 0},
         {"a letter", Qt::Key_A, Qt::NoModifier, 0},
     };
-    ClickLabel label(QStringLiteral("Run Experiment"));
-    QCOMPARE(label.focusPolicy(), Qt::TabFocus);
+    QWidget window;
+    window.resize(200, 60);
+    auto* label = new ClickLabel(QStringLiteral("Run Experiment"), &window);
+    styleLabel(label, Qt::white, Navy, label->font());
+    label->setGeometry(10, 10, 120, 30);
+    QCOMPARE(label->focusPolicy(), Qt::TabFocus);
     for (const Case& c : cases) {
-        QSignalSpy clicked(&label, &ClickLabel::clicked);
-        QTest::keyClick(&label, c.key, c.modifiers);
+        QSignalSpy clicked(label, &ClickLabel::clicked);
+        QTest::keyClick(label, c.key, c.modifiers);
         QVERIFY2(clicked.size() == c.clicks, c.name);
     }
+
+    // The focus frame: black and white dots just inside the edge while the
+    // keyboard is in use, none after a click of the mouse.
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    label->setFocus(Qt::TabFocusReason);
+    auto frameShows = [&] {
+        const QImage img = label->grab().toImage();
+        bool black = false, white = false;
+        for (int y = 2; y < img.height() - 2; ++y) {
+            black |= img.pixel(1, y) == qRgb(0, 0, 0);
+            white |= img.pixel(1, y) == qRgb(255, 255, 255);
+        }
+        return black && white;
+    };
+    QTest::keyClick(label, Qt::Key_A);
+    QVERIFY(keyboardInUse());
+    QVERIFY(frameShows());
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(190, 50));
+    QVERIFY(!keyboardInUse());
+    QVERIFY(!frameShows());
 }
 
 void TestSharedWidgets::scrollBarKeys() {
