@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -53,10 +54,17 @@ bool takeScaleOption(int& argc, char** argv) {
 // first application measures the screen and, where another scale suits it
 // better, makes way for one at that scale.
 std::unique_ptr<QApplication> startApplication(int& argc, char** argv) {
-    auto app = std::make_unique<QApplication>(argc, argv);
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
-        return app;
+        return std::make_unique<QApplication>(argc, argv);
     }
+    // An application takes its own options (-platform ...) out of the
+    // arguments: the first one gets a copy, so a second one sees them too.
+    // It keeps the arguments it was given for its life, so the copy lives on.
+    static std::vector<char*> copy;
+    static int copyCount = 0;
+    copy.assign(argv, argv + argc + 1);
+    copyCount = argc;
+    auto app = std::make_unique<QApplication>(copyCount, copy.data());
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double scale =
         screen != nullptr ? tarnix::comfortableScale(screen->availableGeometry().height()) : 1.0;
