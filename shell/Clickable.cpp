@@ -14,6 +14,7 @@ ClickLabel::ClickLabel(const QString& text, QWidget* parent) : QLabel(text, pare
     setMouseTracking(true);
     setHandCursor(this);
     setFocusPolicy(Qt::TabFocus);
+    keyboardInUse(); // from now on, keys and clicks are watched for the focus frame
 }
 
 void ClickLabel::click() {

@@ -13,6 +13,7 @@ ScrollBar::ScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
     setSteps(1, 1);
     setTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    keyboardInUse(); // from now on, keys and clicks are watched for the focus frame
     connect(this, &QAbstractSlider::valueChanged, this, [this](int v) {
         if (isSliderDown()) {
             emit scrolled(v);
