@@ -4,6 +4,7 @@
 #include "shell/Fonts.h"
 #include "shell/HandCursor.h"
 #include "shell/Layout.h"
+#include "shell/Pictures.h"
 #include "shell/ScrollBar.h"
 
 #include <QLabel>
@@ -66,6 +67,15 @@ ClickLabel* makeCommand(QWidget* parent, const QString& name, const QString& tex
     }
     place(c, left, top, width, height);
     return c;
+}
+
+Picture* makePicture(QWidget* parent, const QString& name, const QString& resource, int left,
+                     int top, const QString& accessible) {
+    auto* p = new Picture(svgPicture(resource), parent);
+    p->setObjectName(name);
+    p->setAccessibleName(accessible);
+    placeAt(p, left, top);
+    return p;
 }
 
 ScrollBar* makeBar(QWidget* parent, const QString& name, int minimum, int maximum, int value,
