@@ -78,6 +78,16 @@ Picture* makePicture(QWidget* parent, const QString& name, const QString& resour
     return p;
 }
 
+Picture* makePicture(QWidget* parent, const QString& name, const QPixmap& picture, int left,
+                     int top, int width, int height, const QString& accessible) {
+    auto* p = new Picture(picture, parent);
+    p->setObjectName(name);
+    p->setAccessibleName(accessible);
+    p->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    place(p, left, top, width, height);
+    return p;
+}
+
 ScrollBar* makeBar(QWidget* parent, const QString& name, int minimum, int maximum, int value,
                    int left, int top, int width, int height) {
     auto* b = new ScrollBar(minimum, maximum, value, parent);

@@ -45,6 +45,9 @@ ScrollBar* makeBar(QWidget* parent, const QString& name, int minimum, int maximu
 // says what it shows.
 Picture* makePicture(QWidget* parent, const QString& name, const QString& resource, int left,
                      int top, const QString& accessible);
+// A picture in the top-left corner of its box at left, top, width, height.
+Picture* makePicture(QWidget* parent, const QString& name, const QPixmap& picture, int left,
+                     int top, int width, int height, const QString& accessible);
 
 void paintBackground(QWidget* w, const QColor& c);
 

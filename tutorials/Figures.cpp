@@ -38,17 +38,6 @@ QFont serif(int pixels, bool bold = false, bool italic = false) {
     return f;
 }
 
-// A figure of w × h device-independent pixels, at the screens' pixel ratio.
-QImage canvas(int w, int h, const QColor& background = Qt::white) {
-    const double ratio = pictureRatio();
-    QImage img(
-        QSize(static_cast<int>(std::ceil(w * ratio)), static_cast<int>(std::ceil(h * ratio))),
-        QImage::Format_ARGB32_Premultiplied);
-    img.setDevicePixelRatio(ratio);
-    img.fill(background);
-    return img;
-}
-
 void beginPainting(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -329,6 +318,16 @@ QImage renderSvg(const QString& resource, int w, int h) {
 }
 
 } // namespace
+
+QImage canvas(int w, int h, const QColor& background) {
+    const double ratio = pictureRatio();
+    QImage img(
+        QSize(static_cast<int>(std::ceil(w * ratio)), static_cast<int>(std::ceil(h * ratio))),
+        QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(ratio);
+    img.fill(background);
+    return img;
+}
 
 QImage appliedVoltageFigure() {
     QImage img = canvas(246, 215);
