@@ -81,7 +81,12 @@ void drawPicture(QPainter& painter, QPointF at, const QPixmap& picture) {
     // Where the painter's pixels are the picture's own, its pixels are copied.
     const QString resource = svgResourceOf(picture);
     if (resource.isEmpty() || paintsPixelsAt(painter, picture.devicePixelRatio())) {
+        // A picture of fewer pixels than the device (a stored picture on a
+        // high-density screen) is smoothed, not drawn in blocks.
+        painter.save();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawPixmap(at, picture);
+        painter.restore();
         return;
     }
     QSvgRenderer svg(resource);

@@ -32,7 +32,8 @@ QString pictureTitle(const QPixmap& picture);
 bool paintsPixelsAt(const QPainter& painter, double ratio);
 
 // Draws a picture at natural size with its top-left corner at `at`: from its
-// SVG as vectors when it has one, otherwise the pixels.
+// SVG as vectors when it has one, otherwise the pixels, smoothed where the
+// device has more of them than the picture.
 void drawPicture(QPainter& painter, QPointF at, const QPixmap& picture);
 
 } // namespace tarnix

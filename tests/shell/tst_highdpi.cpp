@@ -6,6 +6,9 @@
 #include "shell/DrawingPanel.h"
 #include "shell/MenuPictures.h"
 #include "shell/NavStrip.h"
+#include "shell/TitlePictures.h"
+#include "tutorials/Figures.h"
+#include "tutorials/ProfilePictures.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
@@ -40,6 +43,7 @@ private slots:
     void initTestCase() { QCOMPARE(qApp->devicePixelRatio(), 2.0); }
     void plot();
     void pictures();
+    void tutorialFigures();
 };
 
 void TestHighDpi::plot() {
@@ -91,9 +95,38 @@ void TestHighDpi::pictures() {
     QCOMPARE(button.grab().size(), QSize(50, 66));
     QVERIFY(mixedBlocks(button.grab().toImage()) > 10);
 
+    // The title's stored picture has the screen's size in pixels: it is
+    // smoothed to the device's pixels, not drawn in blocks of 2 × 2.
+    ClickPicture title(lightningPicture(), nullptr);
+    QCOMPARE(title.size(), QSize(527, 384));
+    const QImage shownTitle = title.grab().toImage();
+    QCOMPARE(shownTitle.size(), QSize(1054, 768));
+    QVERIFY(mixedBlocks(shownTitle) > 1000);
+
     const QImage menu = overlaidVoltammogramsPicture();
     QCOMPARE(menu.size(), QSize(400, 248));
     QVERIFY(mixedBlocks(menu) > 100);
+}
+
+// The computed figures of the tutorials: twice the pixels each way, drawn at
+// that resolution.
+void TestHighDpi::tutorialFigures() {
+    const struct {
+        const char* name;
+        QImage figure;
+        QSize size;
+    } figures[] = {
+        {"profile thumbnail", profileThumbnail(2), QSize(141, 110)},
+        {"profile reaction", reactionPicture(4), QSize()},
+        {"reduction", reductionPicture(), QSize(119, 27)},
+    };
+    for (const auto& f : figures) {
+        QCOMPARE(f.figure.devicePixelRatio(), 2.0);
+        if (f.size.isValid()) {
+            QVERIFY2(f.figure.size() == f.size * 2, f.name);
+        }
+        QVERIFY2(mixedBlocks(f.figure) > 20, f.name);
+    }
 }
 
 QTEST_MAIN(TestHighDpi)
