@@ -190,16 +190,10 @@ void DrawingPanel::addPixel(QPointF p, const QColor& c) {
     requestUpdate();
 }
 
-// One repaint request per drawing: the next paint shows everything drawn
-// until then. At a ratio of 1 the strokes go into the image at once, through
-// one painter kept open until the paint, so image() shows them at every step.
+// One repaint request per drawing: the next paint, or image(), draws every
+// stroke added since into the image with one painter. Adding a stroke or a
+// point only stores it, so thousands of dots cost no more than their storage.
 void DrawingPanel::requestUpdate() {
-    if (devicePixelRatioF() == 1.0 && !size().isEmpty() && !strokes_.empty()) {
-        ensureImage();
-        drawStrokes(imagePainter(), strokes_, doneStrokes_, donePoints_, 1.0);
-        doneStrokes_ = strokes_.size() - 1;
-        donePoints_ = strokes_.back().points.size();
-    }
     if (!updatePending_) {
         updatePending_ = true;
         ++updateRequests_;

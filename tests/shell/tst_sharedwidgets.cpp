@@ -115,16 +115,15 @@ void TestSharedWidgets::drawingPanelScaleAndLines() {
     p.line(-1, 0, 0, 0);
     QCOMPARE(p.lastPoint(), QPointF(0, 0));
     p.lineTo(0, 1, Qt::blue); // continues from (0, 0) up to the top edge
-    const QImage& img = p.image();
-    QCOMPARE(img.pixelColor(10, 25), QColor(Qt::red));
-    QCOMPARE(img.pixelColor(50, 10), QColor(Qt::blue));
-    QCOMPARE(img.pixelColor(80, 40), QColor(Qt::white));
+    QCOMPARE(p.image().pixelColor(10, 25), QColor(Qt::red));
+    QCOMPARE(p.image().pixelColor(50, 10), QColor(Qt::blue));
+    QCOMPARE(p.image().pixelColor(80, 40), QColor(Qt::white));
     p.setPixel(0.5, -0.5, Qt::green);
-    QCOMPARE(img.pixelColor(75, 38), QColor(Qt::green));
+    QCOMPARE(p.image().pixelColor(75, 38), QColor(Qt::green));
     p.setDrawWidth(3);
     p.line(0.5, 0.9, 0.9, 0.9);
-    QCOMPARE(img.pixelColor(85, 3), QColor(Qt::red));
-    QCOMPARE(img.pixelColor(85, 1), QColor(Qt::red)); // three pixels thick
+    QCOMPARE(p.image().pixelColor(85, 3), QColor(Qt::red));
+    QCOMPARE(p.image().pixelColor(85, 1), QColor(Qt::red)); // three pixels thick
 
     // Clearing restores the background colour and picture and the origin.
     QPixmap picture(10, 10);
