@@ -380,6 +380,18 @@ const std::vector<Shot>& shots() {
         {"voltammogram-2-correct@2x",
          [] { return voltammogram(2, [](auto& t) { t.Sensor_Click(5); }); }, 2},
         {"applied-voltage-2@2x", [] { return appliedVoltage(2); }, 2},
+        {"parameters-3@2x", [] { return parameters(3); }, 2},
+        {"profile-1@2x",
+         [] {
+             return profile([](ProfileTutorial& t) {
+                 t.Profile_Click(1);
+                 clickActivity(t, 6);
+             });
+         },
+         2},
+        {"diffusion-1@2x", [] { return diffusionshots::diffusionMovie(8); }, 2},
+        {"diffusion-2-time-2@2x", [] { return diffusionshots::diffusionDemonstration(2000, 2); },
+         2},
     };
     return table;
 }
