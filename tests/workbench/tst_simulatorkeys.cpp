@@ -6,6 +6,7 @@
 #include "shell/Fonts.h"
 #include "shell/Layout.h"
 #include "shell/ScrollBar.h"
+#include "tests/workbench/ControlLookup.h"
 #include "workbench/SimulatorScreen.h"
 
 #include <QApplication>
@@ -25,11 +26,7 @@ class SimulatorKeysTest : public QObject {
     std::unique_ptr<SimulatorScreen> screen;
 
     template <typename T = QWidget> T* find(const QString& name) {
-        T* w = screen->findChild<T*>(name);
-        if (w == nullptr) {
-            qFatal("no control %s", qPrintable(name));
-        }
-        return w;
+        return controlNamed<T>(screen.get(), name);
     }
     QString text(const QString& name) { return find<QLabel>(name)->text(); }
     bool visible(const QString& name) { return find(name)->isVisible(); }
