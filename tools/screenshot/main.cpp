@@ -380,6 +380,7 @@ const std::vector<Shot>& shots() {
         {"voltammogram-2-correct@2x",
          [] { return voltammogram(2, [](auto& t) { t.Sensor_Click(5); }); }, 2},
         {"applied-voltage-2@2x", [] { return appliedVoltage(2); }, 2},
+        {"title@2x", [] { return shown(new TitleScreen); }, 2},
         {"parameters-3@2x", [] { return parameters(3); }, 2},
         {"profile-1@2x",
          [] {
