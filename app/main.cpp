@@ -1,15 +1,89 @@
 // Tarnix: starts at the title screen and ends when the last window closes.
+//
+// tarnix [--scale FACTOR]: every window, its text and pictures are scaled so
+// that a window takes about two thirds of the screen's height; --scale, or
+// else the environment variable QT_SCALE_FACTOR, sets the factor instead.
 
 #include "app/Identity.h"
 #include "app/Screens.h"
 #include "shell/Fonts.h"
+#include "shell/Scale.h"
 #include "shell/Screen.h"
 #include "shell/TitleScreen.h"
 
 #include <QApplication>
+#include <QScreen>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Takes --scale FACTOR (or --scale=FACTOR) out of the arguments and sets the
+// scale for the application to come. False, with a message, for a bad value.
+bool takeScaleOption(int& argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const char* value = nullptr;
+        int used = 1;
+        if (std::strcmp(argv[i], "--scale") == 0) {
+            value = i + 1 < argc ? argv[i + 1] : "";
+            used = i + 1 < argc ? 2 : 1;
+        } else if (std::strncmp(argv[i], "--scale=", 8) == 0) {
+            value = argv[i] + 8;
+        } else {
+            continue;
+        }
+        const auto scale = tarnix::scaleValue(QString::fromLocal8Bit(value));
+        if (!scale) {
+            std::fprintf(stderr, "tarnix: --scale takes a number from 0.5 to 5, not \"%s\"\n",
+                         value);
+            return false;
+        }
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(*scale));
+        for (int j = i; j + used <= argc; ++j) {
+            argv[j] = argv[j + used];
+        }
+        argc -= used;
+        return true;
+    }
+    return true;
+}
+
+// The application at a comfortable scale: unless a scale was asked for, the
+// first application measures the screen and, where another scale suits it
+// better, makes way for one at that scale.
+std::unique_ptr<QApplication> startApplication(int& argc, char** argv) {
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
+        return std::make_unique<QApplication>(argc, argv);
+    }
+    // An application takes its own options (-platform ...) out of the
+    // arguments: the first one gets a copy, so a second one sees them too.
+    // It keeps the arguments it was given for its life, so the copy lives on.
+    static std::vector<char*> copy;
+    static int copyCount = 0;
+    copy.assign(argv, argv + argc + 1);
+    copyCount = argc;
+    auto app = std::make_unique<QApplication>(copyCount, copy.data());
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double scale =
+        screen != nullptr ? tarnix::comfortableScale(screen->availableGeometry().height()) : 1.0;
+    if (scale == 1.0) {
+        return app;
+    }
+    app.reset();
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
+    return std::make_unique<QApplication>(argc, argv);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    if (!takeScaleOption(argc, argv)) {
+        return 2;
+    }
+    const auto app = startApplication(argc, argv);
     tarnix::setApplicationIdentity();
     tarnix::registerFontSubstitutions();
     tarnix::registerScreens();

@@ -7,7 +7,6 @@
 #include "shell/Fonts.h"
 #include "shell/HandCursor.h"
 #include "shell/Layout.h"
-#include "shell/NavStrip.h"
 #include "shell/NumberText.h"
 #include "shell/UnitLabel.h"
 
@@ -19,6 +18,9 @@ namespace tarnix {
 namespace {
 
 constexpr int SymbolLeft = 120;
+// The view fills the simulator window's client area (7200 high), from its
+// place 15 above and left of it.
+constexpr int ViewHeight = 7200 + 15;
 constexpr int ValueLeft = 1080;
 
 QString text(const std::string& s) {
@@ -30,7 +32,7 @@ QString text(const std::string& s) {
 DetailedView::DetailedView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("ZoomVolta"));
     paintBackground(this, LightGrey);
-    place(this, -15, -15, 9495, 6855);
+    place(this, -15, -15, 9495, ViewHeight);
 
     makeTitle(this, QStringLiteral("Label10"), QStringLiteral("Cyclic Voltammogram"), 0, 0, 9495,
               375, controlFont(12, true));
@@ -44,19 +46,22 @@ DetailedView::DetailedView(QWidget* parent) : QWidget(parent) {
                          435, 255, controlFont(), Qt::black, Qt::AlignRight);
     makeLabel(this, QStringLiteral("Label29"), QStringLiteral("Potential (V)"), 5640, 5640, 0, 0,
               controlFont(9.75, true));
-    auto* axis = new QLabel(this);
-    axis->setObjectName(QStringLiteral("Image3"));
-    axis->setPixmap(svgPicture(QStringLiteral(":/display/AxisCurrent.svg")));
-    axis->adjustSize();
-    placeAt(axis, 2880, 2400);
+    makePicture(this, QStringLiteral("Image3"), QStringLiteral(":/display/AxisCurrent.svg"), 2880,
+                2400, QStringLiteral("Current (uA)"));
 
-    makeLabel(this, QStringLiteral("Label8"), QStringLiteral("Current ="), 360, 4560);
-    currentCap_ = makeLabel(this, QStringLiteral("CurrentCap"), QString(), 1080, 4560);
-    // The readout is a current in microamperes.
-    makeLabel(this, QStringLiteral("unitCurr"), QStringLiteral("uA"), 2160, 4560);
-    makeLabel(this, QStringLiteral("Label61"), QStringLiteral("Potential ="), 240, 4920);
-    potentialCap_ = makeLabel(this, QStringLiteral("PotentialCap"), QString(), 1080, 4920);
-    makeLabel(this, QStringLiteral("unitPot"), QStringLiteral("V"), 2280, 4920);
+    // The pointer readout shows from the first pointer movement on, so an
+    // empty readout is neither on screen nor on the printout.
+    readout_ = {
+        makeLabel(this, QStringLiteral("Label8"), QStringLiteral("Current ="), 360, 4560),
+        currentCap_ = makeLabel(this, QStringLiteral("CurrentCap"), QString(), 1080, 4560),
+        // The readout is a current in microamperes.
+        makeLabel(this, QStringLiteral("unitCurr"), QStringLiteral("uA"), 2160, 4560),
+        makeLabel(this, QStringLiteral("Label61"), QStringLiteral("Potential ="), 240, 4920),
+        potentialCap_ = makeLabel(this, QStringLiteral("PotentialCap"), QString(), 1080, 4920),
+        makeLabel(this, QStringLiteral("unitPot"), QStringLiteral("V"), 2280, 4920)};
+    for (QLabel* l : readout_) {
+        l->hide();
+    }
     makeLabel(this, QStringLiteral("Label60"), QStringLiteral("Click on Graph to go back."), 4440,
               6000, 0, 0, controlFont(13.5), Navy);
     print_ = makeCommand(this, QStringLiteral("PrintForm"), QStringLiteral("Print Scan"), 8280,
@@ -89,8 +94,9 @@ DetailedView::DetailedView(QWidget* parent) : QWidget(parent) {
     tep_ = {
         makeLabel(details_, QStringLiteral("lablTEp"), QStringLiteral("value"), ValueLeft, 2850),
         makeLabel(details_, QStringLiteral("Unitn"), QString(), ValueLeft + 600, 2850)};
-    verdict_ = makeLabel(details_, QStringLiteral("lablreaction"), QStringLiteral("status value"),
-                         SymbolLeft, 3300, 2445, 375, controlFont(8.25, true), Navy);
+    // Empty until a verdict applies.
+    verdict_ = makeLabel(details_, QStringLiteral("lablreaction"), QString(), SymbolLeft, 3300,
+                         2445, 375, controlFont(8.25, true), Navy);
     details_->hide();
 
     plot_ = new DrawingPanel(this);
@@ -129,11 +135,10 @@ void DetailedView::showReadings(const SimulatorState& s) {
     setReading(eo_, potentialText((epc + epa) / 2), volts);
     setReading(ep_, potentialText(epa - epc), volts);
     setReading(tep_, potentialText(0.058 / s.NumElectrons), volts);
-    if (const auto v =
-            verdict(ep_.value->text().toStdString(), tep_.value->text().toStdString(),
-                    ipc_.value->text().toStdString(), ipa_.value->text().toStdString())) {
-        verdict_->setText(QLatin1String(verdictText(*v)));
-    }
+    // No verdict when neither rule applies: an earlier run's verdict would be wrong here.
+    const auto v = verdict(ep_.value->text().toStdString(), tep_.value->text().toStdString(),
+                           ipc_.value->text().toStdString(), ipa_.value->text().toStdString());
+    verdict_->setText(v ? QLatin1String(verdictText(*v)) : QString());
     details_->show();
 }
 
@@ -142,13 +147,16 @@ void DetailedView::hideReadings() {
 }
 
 void DetailedView::showPointer(double x, double y) {
-    setValueText(currentCap_, text(pointerCurrentText(y)), findChild<QLabel*>("unitCurr"));
-    setValueText(potentialCap_, text(potentialText(-x)), findChild<QLabel*>("unitPot"));
+    setValueText(currentCap_, text(pointerCurrentText(y)), readout_[2]);
+    setValueText(potentialCap_, text(potentialText(-x)), readout_[5]);
+    for (QLabel* l : readout_) {
+        l->show();
+    }
 }
 
 void DetailedView::setCurrentAxis(double scale) {
-    minCurrent_->setText(patternText(-scale * 1000, "####.#"));
-    maxCurrent_->setText(patternText(scale * 1000, "####.#"));
+    minCurrent_->setText(axisText(-scale * 1000, "####.#"));
+    maxCurrent_->setText(axisText(scale * 1000, "####.#"));
 }
 
 } // namespace tarnix

@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+#include <array>
+
 class QLabel;
 
 namespace tarnix {
@@ -53,6 +55,7 @@ private:
     ClickLabel* print_ = nullptr;
     Reading ipc_{}, ipa_{}, epc_{}, epa_{}, eo_{}, ep_{}, tep_{};
     QLabel* verdict_ = nullptr;
+    std::array<QLabel*, 6> readout_{}; // captions, values and units of the pointer readout
     QLabel* currentCap_ = nullptr;
     QLabel* potentialCap_ = nullptr;
 };

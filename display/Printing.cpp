@@ -1,6 +1,7 @@
 #include "display/Printing.h"
 
 #include <QPainter>
+#include <QPicture>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QWidget>
@@ -12,12 +13,26 @@
 namespace tarnix {
 
 void drawWindowOnPage(QWidget* window, QPainter& painter, const QRectF& page) {
+    // The window draws itself into a picture, which records what is drawn
+    // (lines, text, the plots' strokes, the SVG pictures) as it is drawn;
+    // played on the page it comes out at the page's resolution, as vectors.
+    QPicture picture;
+    {
+        QPainter recorder(&picture);
+        window->render(&recorder, QPoint(), QRegion(),
+                       QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    }
     const double scale = std::min(page.width() / window->width(), page.height() / window->height());
     painter.save();
     painter.translate(page.left() + (page.width() - window->width() * scale) / 2, page.top());
     painter.scale(scale, scale);
-    window->render(&painter, QPoint(), QRegion(),
-                   QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    painter.setClipRect(window->rect());
+    // A picture played on a device of another resolution enlarges itself by
+    // the ratio of the resolutions; the scale above already does that.
+    const double x = double(painter.device()->logicalDpiX()) / picture.logicalDpiX();
+    const double y = double(painter.device()->logicalDpiY()) / picture.logicalDpiY();
+    painter.scale(1 / x, 1 / y);
+    painter.drawPicture(0, 0, picture);
     painter.restore();
 }
 

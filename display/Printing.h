@@ -1,7 +1,8 @@
 #pragma once
 // Printing a window's whole client area on the system's default printer,
-// scaled to fit the printable page with its proportions kept. Text is drawn
-// at the printer's resolution, so it stays sharp.
+// scaled to fit the printable page with its proportions kept. The window is
+// drawn by the same code that draws it on the screen, into the printer as
+// vectors: text, plots and line-art pictures stay sharp at any resolution.
 
 #include <QImage>
 #include <QRectF>

@@ -15,6 +15,15 @@ namespace {
 
 const QColor AxisGrey{128, 128, 128};
 
+// Below this no parameter setting gives a current: the smallest electrode
+// with the least material and the slowest diffusion still peaks near 5e-9 mA.
+// Peaks below it are numerical noise of a run in which no peak forms.
+constexpr double NoiseCurrent = 1e-12; // mA
+// The least half-height of the current axis when no peak forms: noise then
+// draws as a flat line.
+constexpr double LeastCurrentScale = 1e-4; // mA, 0.1 uA
+// The half-height of the current axis drawn from the run's extremes when the
+// run has no current.
 constexpr double NoCurrentScale = 0.001; // mA
 
 double largestCurrent(const SimulatorState& s) {
@@ -58,16 +67,19 @@ double peakCurrentScale(const SimulatorState& s) {
             a = std::max(a, s.CathPeakCurrent[i]);
         }
     }
-    double scale = std::max(a, -b);
-    if (!(scale > 0) || !std::isfinite(scale)) {
-        scale = largestCurrent(s);
+    const double scale = std::max(a, -b);
+    if (scale > NoiseCurrent && std::isfinite(scale)) {
+        return scale;
     }
-    return scale > 0 ? scale : NoCurrentScale;
+    // No peak formed: the largest current, never below 0.1 uA.
+    return std::max(largestCurrent(s), LeastCurrentScale);
 }
 
 double extremesCurrentScale(const SimulatorState& s) {
     const double scale = std::max(s.RunMaxCurrent, -s.RunMinCurrent);
-    return scale > 0 && std::isfinite(scale) ? scale : NoCurrentScale;
+    // Noise counts as no current: the axis stays at 1 uA instead of
+    // blowing the noise up to full height.
+    return scale > NoiseCurrent && std::isfinite(scale) ? scale : NoCurrentScale;
 }
 
 void Scaling(SimulatorState& s, const PlotSet& plots, CurrentAxisFrom axis) {
@@ -94,10 +106,10 @@ void Scaling(SimulatorState& s, const PlotSet& plots, CurrentAxisFrom axis) {
         }
     }
     if (plots.LablMinCurrent != nullptr) {
-        plots.LablMinCurrent->setText(patternText(-scale * 1000, "####.#"));
+        plots.LablMinCurrent->setText(axisText(-scale * 1000, "####.#"));
     }
     if (plots.LablMaxCurrent != nullptr) {
-        plots.LablMaxCurrent->setText(patternText(scale * 1000, "####.#"));
+        plots.LablMaxCurrent->setText(axisText(scale * 1000, "####.#"));
     }
 }
 

@@ -28,13 +28,15 @@ struct PlotSet {
 };
 
 // Half-height of the current axis, mA, from the completed peaks of the run.
-// A run that completed no peak falls back to its largest current, and a run
-// with no current at all to 1 uA, so the axis never has zero height.
+// A run in which no peak formed (no completed peak, or only peaks of
+// numerical noise) takes its largest current, but never less than 0.1 uA, so
+// the axis never has zero height and noise draws as a flat line.
 double peakCurrentScale(const SimulatorState& s);
 
 // Half-height of the current axis, mA, from the largest and smallest current
-// of the run (RunMaxCurrent, RunMinCurrent); a run with no current at all
-// gets 1 uA, so the axis never has zero height.
+// of the run (RunMaxCurrent, RunMinCurrent); a run with no current beyond
+// numerical noise gets 1 uA, so the axis never has zero height and noise
+// draws as a flat line.
 double extremesCurrentScale(const SimulatorState& s);
 
 // What sets the height of the current axis.

@@ -4,6 +4,7 @@
 #include "shell/Fonts.h"
 #include "shell/HandCursor.h"
 #include "shell/Layout.h"
+#include "shell/Pictures.h"
 #include "shell/ScrollBar.h"
 
 #include <QLabel>
@@ -66,6 +67,25 @@ ClickLabel* makeCommand(QWidget* parent, const QString& name, const QString& tex
     }
     place(c, left, top, width, height);
     return c;
+}
+
+Picture* makePicture(QWidget* parent, const QString& name, const QString& resource, int left,
+                     int top, const QString& accessible) {
+    auto* p = new Picture(svgPicture(resource), parent);
+    p->setObjectName(name);
+    p->setAccessibleName(accessible);
+    placeAt(p, left, top);
+    return p;
+}
+
+Picture* makePicture(QWidget* parent, const QString& name, const QPixmap& picture, int left,
+                     int top, int width, int height, const QString& accessible) {
+    auto* p = new Picture(picture, parent);
+    p->setObjectName(name);
+    p->setAccessibleName(accessible);
+    p->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    place(p, left, top, width, height);
+    return p;
 }
 
 ScrollBar* makeBar(QWidget* parent, const QString& name, int minimum, int maximum, int value,

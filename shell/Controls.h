@@ -12,6 +12,7 @@ class QWidget;
 namespace tarnix {
 
 class ClickLabel;
+class Picture;
 class ScrollBar;
 
 inline const QColor HighlightBlue{0, 0, 192};
@@ -39,6 +40,14 @@ ClickLabel* makeCommand(QWidget* parent, const QString& name, const QString& tex
 
 ScrollBar* makeBar(QWidget* parent, const QString& name, int minimum, int maximum, int value,
                    int left, int top, int width, int height = 255);
+
+// A picture from an SVG resource at natural size, at left, top; `accessible`
+// says what it shows.
+Picture* makePicture(QWidget* parent, const QString& name, const QString& resource, int left,
+                     int top, const QString& accessible);
+// A picture in the top-left corner of its box at left, top, width, height.
+Picture* makePicture(QWidget* parent, const QString& name, const QPixmap& picture, int left,
+                     int top, int width, int height, const QString& accessible);
 
 void paintBackground(QWidget* w, const QColor& c);
 

@@ -1,15 +1,99 @@
 #include "shell/DrawingPanel.h"
 
+#include "shell/Access.h"
+#include "shell/Pictures.h"
+
+#include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tarnix {
 
+namespace {
+
+using Stroke = DrawingPanel::Stroke;
+
+QPointF pixelCentre(QPointF p) {
+    return {std::floor(p.x()) + 0.5, std::floor(p.y()) + 0.5};
+}
+
+QRect wholePixel(QPointF p) {
+    return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y())), 1, 1};
+}
+
+// At a ratio of 1: every line from pixel centre to pixel centre, one at a
+// time, as a classic picture box draws it. Points before `from` are drawn.
+void drawWholePixels(QPainter& p, const Stroke& s, qsizetype from) {
+    if (s.pixels) {
+        for (qsizetype i = from; i < s.points.size(); ++i) {
+            p.fillRect(wholePixel(s.points[i]), s.colour);
+        }
+        return;
+    }
+    p.setPen(QPen(s.colour, s.width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    for (qsizetype i = std::max<qsizetype>(from, 1); i < s.points.size(); ++i) {
+        p.drawLine(pixelCentre(s.points[i - 1]), pixelCentre(s.points[i]));
+    }
+}
+
+// At another ratio, in device pixels: points on the device pixel grid so that
+// straight lines stay sharp, the runs of lines smoothed.
+void drawDevicePixels(QPainter& p, const Stroke& s, qsizetype from, double ratio) {
+    if (s.pixels) {
+        for (qsizetype i = from; i < s.points.size(); ++i) {
+            const QRect r = wholePixel(s.points[i]);
+            const QPoint a(static_cast<int>(std::lround(r.left() * ratio)),
+                           static_cast<int>(std::lround(r.top() * ratio)));
+            const QPoint b(static_cast<int>(std::lround((r.left() + 1) * ratio)),
+                           static_cast<int>(std::lround((r.top() + 1) * ratio)));
+            p.fillRect(QRect(a, b - QPoint(1, 1)), s.colour);
+        }
+        return;
+    }
+    const int width = std::max(1, static_cast<int>(std::lround(s.width * ratio)));
+    // A line of odd width is sharp on pixel centres, one of even width on pixel edges.
+    const double centre = width % 2 == 1 ? 0.5 : 0.0;
+    auto snap = [&](double v) {
+        return width % 2 == 1 ? std::floor(v * ratio) + centre : std::floor(v * ratio + 0.5);
+    };
+    QPolygonF device;
+    for (qsizetype i = std::max<qsizetype>(from - 1, 0); i < s.points.size(); ++i) {
+        device << QPointF(snap(s.points[i].x()), snap(s.points[i].y()));
+    }
+    if (device.size() < 2) {
+        return;
+    }
+    p.setPen(QPen(s.colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(device);
+}
+
+void drawStrokes(QPainter& p, const std::vector<Stroke>& strokes, std::size_t fromStroke,
+                 qsizetype fromPoint, double ratio) {
+    const bool whole = ratio == 1.0;
+    p.setRenderHint(QPainter::Antialiasing, !whole);
+    for (std::size_t i = fromStroke; i < strokes.size(); ++i) {
+        const qsizetype from = i == fromStroke ? fromPoint : 0;
+        if (whole) {
+            drawWholePixels(p, strokes[i], from);
+        } else {
+            drawDevicePixels(p, strokes[i], from, ratio);
+        }
+    }
+}
+
+} // namespace
+
 DrawingPanel::DrawingPanel(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+}
+
+DrawingPanel::~DrawingPanel() {
+    endImagePainter();
 }
 
 void DrawingPanel::setScale(double left, double top, double right, double bottom) {
@@ -50,16 +134,13 @@ void DrawingPanel::setPicture(const QPixmap& picture) {
 }
 
 void DrawingPanel::clear() {
-    if (image_.size() != size()) {
-        image_ = QImage(size(), QImage::Format_RGB32);
-    }
-    image_.fill(back_);
-    if (!picture_.isNull()) {
-        QPainter p(&image_);
-        p.drawPixmap(0, 0, picture_);
-    }
+    strokes_.clear();
+    doneStrokes_ = 0;
+    donePoints_ = 0;
+    endImagePainter();
+    image_ = QImage(); // rebuilt with the background when next needed
     last_ = {0, 0};
-    update();
+    requestUpdate();
 }
 
 void DrawingPanel::setPixel(double x, double y) {
@@ -67,13 +148,7 @@ void DrawingPanel::setPixel(double x, double y) {
 }
 
 void DrawingPanel::setPixel(double x, double y, const QColor& c) {
-    const QPointF p = toPixel(x, y);
-    const int px = static_cast<int>(std::floor(p.x()));
-    const int py = static_cast<int>(std::floor(p.y()));
-    if (image_.valid(px, py)) {
-        image_.setPixelColor(px, py, c);
-        update(px, py, 1, 1);
-    }
+    addPixel(toPixel(x, y), c);
     last_ = {x, y};
 }
 
@@ -82,7 +157,7 @@ void DrawingPanel::line(double x1, double y1, double x2, double y2) {
 }
 
 void DrawingPanel::line(double x1, double y1, double x2, double y2, const QColor& c) {
-    drawLine(toPixel(x1, y1), toPixel(x2, y2), c);
+    addLine(toPixel(x1, y1), toPixel(x2, y2), c);
     last_ = {x2, y2};
 }
 
@@ -94,42 +169,130 @@ void DrawingPanel::lineTo(double x, double y, const QColor& c) {
     line(last_.x(), last_.y(), x, y, c);
 }
 
-void DrawingPanel::drawLine(QPointF a, QPointF b, const QColor& c) {
-    if (image_.isNull()) {
+void DrawingPanel::addLine(QPointF a, QPointF b, const QColor& c) {
+    if (!strokes_.empty()) {
+        Stroke& s = strokes_.back();
+        if (!s.pixels && s.colour == c && s.width == drawWidth_ && s.points.last() == a) {
+            s.points << b;
+            requestUpdate();
+            return;
+        }
+    }
+    strokes_.push_back({false, c, drawWidth_, QPolygonF{a, b}});
+    requestUpdate();
+}
+
+void DrawingPanel::addPixel(QPointF p, const QColor& c) {
+    if (strokes_.empty() || !strokes_.back().pixels || strokes_.back().colour != c) {
+        strokes_.push_back({true, c, 1, {}});
+    }
+    strokes_.back().points << p;
+    requestUpdate();
+}
+
+// One repaint request per drawing: the next paint, or image(), draws every
+// stroke added since into the image with one painter. Adding a stroke or a
+// point only stores it, so thousands of dots cost no more than their storage.
+void DrawingPanel::requestUpdate() {
+    if (!updatePending_) {
+        updatePending_ = true;
+        ++updateRequests_;
+        update();
+    }
+}
+
+void DrawingPanel::ensureImage() const {
+    const double ratio = devicePixelRatioF();
+    const QSize device(static_cast<int>(std::ceil(width() * ratio)),
+                       static_cast<int>(std::ceil(height() * ratio)));
+    if (!image_.isNull() && image_.size() == device && image_.devicePixelRatio() == ratio) {
         return;
     }
-    QPainter p(&image_);
-    p.setPen(QPen(c, drawWidth_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    // Pixel centres, so that a line of width 1 covers whole pixels.
-    const QPointF half(0.5, 0.5);
-    const QPointF pa(std::floor(a.x()), std::floor(a.y()));
-    const QPointF pb(std::floor(b.x()), std::floor(b.y()));
-    p.drawLine(pa + half, pb + half);
-    p.end();
-    const int pad = drawWidth_ + 1;
-    update(QRectF(pa, pb).normalized().toAlignedRect().adjusted(-pad, -pad, pad + 1, pad + 1));
+    endImagePainter();
+    image_ = QImage(device, QImage::Format_RGB32);
+    image_.setDevicePixelRatio(ratio);
+    image_.fill(back_);
+    if (!picture_.isNull()) {
+        QPainter p(&image_);
+        drawPicture(p, QPointF(0, 0), picture_);
+    }
+    doneStrokes_ = 0;
+    donePoints_ = 0;
+}
+
+QPainter& DrawingPanel::imagePainter() const {
+    if (!painter_) {
+        painter_ = std::make_unique<QPainter>(&image_);
+        // Device pixels: the strokes place themselves on the device grid.
+        painter_->scale(1 / image_.devicePixelRatio(), 1 / image_.devicePixelRatio());
+    }
+    return *painter_;
+}
+
+void DrawingPanel::endImagePainter() const {
+    if (painter_) {
+        painter_->end();
+        painter_.reset();
+    }
+}
+
+void DrawingPanel::flush() const {
+    if (size().isEmpty()) {
+        return;
+    }
+    ensureImage();
+    if (!strokes_.empty()) {
+        drawStrokes(imagePainter(), strokes_, doneStrokes_, donePoints_, image_.devicePixelRatio());
+        doneStrokes_ = strokes_.size() - 1;
+        donePoints_ = strokes_.back().points.size();
+    }
+    endImagePainter();
+}
+
+const QImage& DrawingPanel::image() const {
+    flush();
+    return image_;
+}
+
+void DrawingPanel::drawVectors(QPainter& painter) const {
+    painter.save();
+    painter.fillRect(rect(), back_);
+    if (!picture_.isNull()) {
+        drawPicture(painter, QPointF(0, 0), picture_);
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const Stroke& s : strokes_) {
+        if (s.pixels) {
+            for (const QPointF& p : s.points) {
+                painter.fillRect(wholePixel(p), s.colour);
+            }
+            continue;
+        }
+        painter.setPen(QPen(s.colour, s.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPolyline(s.points.translated(0.5, 0.5));
+    }
+    painter.restore();
 }
 
 void DrawingPanel::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    if (image_.size() != size()) {
-        p.fillRect(rect(), back_);
+    updatePending_ = false;
+    // Painting on the screen (or grabbing at the screen's ratio) copies the
+    // image; any other device gets the strokes as vectors.
+    if (paintsPixelsAt(p, devicePixelRatioF())) {
+        flush();
+        p.drawImage(QPointF(0, 0), image_);
+    } else {
+        drawVectors(p);
     }
-    p.drawImage(0, 0, image_);
+    drawFocusFrame(p, this);
 }
 
 void DrawingPanel::resizeEvent(QResizeEvent*) {
-    // Keeps what is drawn; new area takes the background colour.
-    QImage grown(size(), QImage::Format_RGB32);
-    grown.fill(back_);
-    if (!image_.isNull()) {
-        QPainter p(&grown);
-        p.drawImage(0, 0, image_);
-    } else if (!picture_.isNull()) {
-        QPainter p(&grown);
-        p.drawPixmap(0, 0, picture_);
-    }
-    image_ = grown;
+    // The strokes stay; the image is drawn again at the new size, whose new
+    // area takes the background colour.
+    endImagePainter();
+    image_ = QImage();
 }
 
 void DrawingPanel::mouseMoveEvent(QMouseEvent* e) {
@@ -150,6 +313,22 @@ void DrawingPanel::mouseReleaseEvent(QMouseEvent* e) {
         const QPointF u = toUser(e->position());
         emit clicked(u.x(), u.y());
     }
+}
+
+void DrawingPanel::connectNotify(const QMetaMethod& signal) {
+    if (signal == QMetaMethod::fromSignal(&DrawingPanel::clicked)) {
+        setFocusPolicy(Qt::TabFocus); // clickable, so also from the keyboard
+    }
+    QWidget::connectNotify(signal);
+}
+
+void DrawingPanel::keyPressEvent(QKeyEvent* e) {
+    if (isActivationKey(e)) {
+        const QPointF u = toUser(QRectF(rect()).center());
+        emit clicked(u.x(), u.y());
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 } // namespace tarnix

@@ -1,16 +1,33 @@
 #pragma once
-// A drawing panel: a picture box whose drawing goes into an image, so what is
-// drawn persists while the panel is hidden and is simply copied on repaint.
+// A drawing panel: a picture box that keeps what is drawn on it as a list of
+// strokes (lines, runs of connected lines, single pixels) in pixel
+// coordinates, so the drawing persists while the panel is hidden and can be
+// drawn again at any resolution.
+//
+// On screen the strokes are drawn into an image at the device pixel ratio,
+// with one painter per drawing and one repaint request per drawing (not per
+// line). At a ratio of 1 every line covers whole pixels exactly as a classic
+// picture box draws it; at other ratios lines are placed on the device pixels
+// and smoothed. Painted into anything else (a printer, a page image, a
+// screenshot at another resolution), the same strokes are drawn as vectors.
 //
 // Coordinates are user coordinates set by the two corners of the panel
 // (setScale(left, top, right, bottom)); until then they are pixels. The panel
 // reports pointer movement, button presses and clicks in user coordinates.
+// A panel whose clicks are listened to takes the focus with Tab, and Enter
+// and Space click it at its centre.
 
 #include <QColor>
 #include <QImage>
 #include <QPixmap>
 #include <QPointF>
+#include <QPolygonF>
 #include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class QPainter;
 
 namespace tarnix {
 
@@ -18,6 +35,7 @@ class DrawingPanel : public QWidget {
     Q_OBJECT
 public:
     explicit DrawingPanel(QWidget* parent = nullptr);
+    ~DrawingPanel() override;
 
     // User coordinates of the left, top, right and bottom edges.
     void setScale(double left, double top, double right, double bottom);
@@ -56,8 +74,16 @@ public:
     void lineTo(double x, double y, const QColor& c);
     QPointF lastPoint() const { return last_; }
 
-    // What has been drawn so far.
-    const QImage& image() const { return image_; }
+    // What has been drawn so far, at the device pixel ratio of the screen
+    // the panel is on (image().devicePixelRatio()).
+    const QImage& image() const;
+
+    // Draws background, picture and strokes as vectors into `painter`,
+    // whose coordinates are the panel's pixels.
+    void drawVectors(QPainter& painter) const;
+
+    // Number of repaint requests made so far (one per drawing).
+    int updateRequests() const { return updateRequests_; }
 
 signals:
     void mouseMoved(double x, double y, Qt::MouseButtons buttons);
@@ -70,11 +96,39 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void connectNotify(const QMetaMethod& signal) override;
+
+public:
+    // One stroke: connected lines of one colour and width, or single pixels.
+    struct Stroke {
+        bool pixels = false;
+        QColor colour;
+        int width = 1;
+        QPolygonF points; // pixel coordinates, not rounded
+    };
 
 private:
-    void drawLine(QPointF a, QPointF b, const QColor& c);
+    void addLine(QPointF a, QPointF b, const QColor& c);
+    void addPixel(QPointF p, const QColor& c);
+    // Brings the screen image up to date with every stroke; ends the painter.
+    // The image is a cache of the strokes, so this changes nothing visible.
+    void flush() const;
+    // The screen image at the present ratio, rebuilt when size or ratio changed.
+    void ensureImage() const;
+    QPainter& imagePainter() const;
+    void endImagePainter() const;
+    void requestUpdate();
 
-    QImage image_;
+    std::vector<Stroke> strokes_;
+    // Strokes and points of the last stroke already in the screen image.
+    mutable std::size_t doneStrokes_ = 0;
+    mutable qsizetype donePoints_ = 0;
+    mutable QImage image_;
+    mutable std::unique_ptr<QPainter> painter_;
+    bool updatePending_ = false;
+    int updateRequests_ = 0;
+
     QPixmap picture_;
     QColor back_{Qt::white};
     QColor fore_{Qt::black};

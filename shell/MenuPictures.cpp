@@ -3,6 +3,7 @@
 #include "core/Catalogue.h"
 #include "core/RunDriver.h"
 #include "core/SimulatorState.h"
+#include "shell/Pictures.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -40,7 +41,11 @@ Curve runCurve(int mechanism, double scanRate, const QColor& colour) {
 // Draws the curves in `plot` with positive potentials on the left, on white
 // with a light grid and the two axes through zero.
 QImage plotCurves(QSize size, const std::vector<Curve>& curves) {
-    QImage img(size, QImage::Format_RGB32);
+    const double ratio = pictureRatio(); // sharp on high-density screens
+    QImage img(QSize(static_cast<int>(std::ceil(size.width() * ratio)),
+                     static_cast<int>(std::ceil(size.height() * ratio))),
+               QImage::Format_RGB32);
+    img.setDevicePixelRatio(ratio);
     img.fill(Qt::white);
     double xmin = 1e300, xmax = -1e300, ymin = 1e300, ymax = -1e300;
     for (const Curve& c : curves) {

@@ -1,20 +1,9 @@
 #include "shell/NavStrip.h"
 
+#include "shell/Access.h"
 #include "shell/Layout.h"
 
-#include <QPainter>
-#include <QSvgRenderer>
-
 namespace tarnix {
-
-QPixmap svgPicture(const QString& resource) {
-    QSvgRenderer svg(resource);
-    QPixmap pm(svg.defaultSize());
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    svg.render(&p);
-    return pm;
-}
 
 QPixmap backArrowPicture() {
     return svgPicture(QStringLiteral(":/shell/nav_back.svg"));
@@ -37,6 +26,9 @@ NavStrip makeNavStrip(QWidget* page, int backLeft, int menuLeft, int forwardLeft
     s.forward = new ClickPicture(forwardArrowPicture(), page);
     s.forward->setObjectName(QStringLiteral("BtnForward1"));
     placeAt(s.forward, forwardLeft, top);
+    // Alt+Left and Alt+Right turn the pages while the arrows show.
+    clickOnKeys(s.back, QKeySequence(Qt::ALT | Qt::Key_Left));
+    clickOnKeys(s.forward, QKeySequence(Qt::ALT | Qt::Key_Right));
     return s;
 }
 

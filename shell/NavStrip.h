@@ -2,9 +2,11 @@
 // The navigation strip of the tutorial screens: Back, Menu and Forward image
 // buttons at the bottom of the page (top 6000, height 495). Back at left 1440,
 // 375 wide; Menu at 1920, 855 wide; Forward at 2880, 375 wide. Each image is
-// shown at natural size with the pointing-hand cursor.
+// shown at natural size with the pointing-hand cursor. Alt+Left and
+// Alt+Right click Back and Forward while they are shown.
 
 #include "shell/Clickable.h"
+#include "shell/Pictures.h"
 
 #include <QPixmap>
 
@@ -13,9 +15,6 @@ namespace tarnix {
 QPixmap backArrowPicture();    // white left arrow on navy, 25 × 33
 QPixmap menuWordPicture();     // the word Menu in white on navy, 57 × 33
 QPixmap forwardArrowPicture(); // white right arrow on navy, 25 × 33
-
-// Renders an SVG resource at its natural size.
-QPixmap svgPicture(const QString& resource);
 
 struct NavStrip {
     ClickPicture* back = nullptr;    // `BtnBack1`

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace tarnix {
 
@@ -104,6 +105,17 @@ std::string formatNumber(double value) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.15G", value);
     return buf;
+}
+
+std::string formatAxis(double value, std::string_view pattern) {
+    std::string text = formatPattern(value, pattern);
+    const bool showsDigit = text.find_first_of("123456789") != std::string::npos;
+    if (showsDigit || value == 0 || !std::isfinite(value)) {
+        return text;
+    }
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.1e", value); // two significant digits
+    return formatNumber(std::strtod(buf, nullptr));
 }
 
 } // namespace tarnix

@@ -1,5 +1,6 @@
 #include "shell/Screen.h"
 
+#include "shell/Access.h"
 #include "shell/Layout.h"
 
 #include <QGuiApplication>
@@ -22,6 +23,11 @@ void Screen::setBackground(const QColor& c) {
     pal.setColor(QPalette::Window, c);
     setPalette(pal);
     setAutoFillBackground(true);
+}
+
+void Screen::showEvent(QShowEvent* e) {
+    nameControls(this);
+    QWidget::showEvent(e);
 }
 
 void showCentred(QWidget* w) {

@@ -1,7 +1,8 @@
 #pragma once
 // The common frame of every screen: a top-level window with a caption, a fixed
 // size given in layout units, no maximize or minimize button, centred on the
-// desktop when shown, and discarded when closed.
+// desktop when shown, and discarded when closed. When shown, every control
+// of the screen gets an accessible name.
 
 #include <QWidget>
 
@@ -14,6 +15,10 @@ public:
 
     // Background colour of the client area.
     void setBackground(const QColor& c);
+
+protected:
+    // Names the controls that have no accessible name yet (nameControls).
+    void showEvent(QShowEvent* e) override;
 };
 
 // Shows a window centred on the desktop it will appear on.

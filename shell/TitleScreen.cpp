@@ -56,10 +56,12 @@ TitleScreen::TitleScreen(QWidget* parent) : Screen(QStringLiteral("Tarnix"), 948
 
     LargeLight = new ClickPicture(lightningPicture(), this);
     LargeLight->setObjectName(QStringLiteral("LargeLight"));
+    LargeLight->setAccessibleName(QStringLiteral("Lightning over dark clouds"));
     placeAt(LargeLight, 720, 360);
     // The darkened picture is loaded when it is first shown (ShowCredits).
     AltLight = new ClickPicture(this);
     AltLight->setObjectName(QStringLiteral("AltLight"));
+    AltLight->setAccessibleName(QStringLiteral("Dark clouds"));
     AltLight->resize(528, 384);
     placeAt(AltLight, 735, 405);
     connect(LargeLight, &ClickLabel::clicked, this, &TitleScreen::ShowCredits);

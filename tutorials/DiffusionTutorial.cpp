@@ -56,13 +56,8 @@ const QColor DotGrey(128, 128, 128);
 const QColor DotRed(255, 0, 0);
 
 QLabel* picture(QWidget* parent, const char* name, const QPixmap& image, int left, int top,
-                int width, int height) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setPixmap(image);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    place(l, left, top, width, height);
-    return l;
+                int width, int height, const QString& shows) {
+    return makePicture(parent, QLatin1String(name), image, left, top, width, height, shows);
 }
 
 // A white drawing panel with a thin border: the border is a frame at the
@@ -96,7 +91,8 @@ DiffusionTutorial::DiffusionTutorial()
     // Page 1.
     Text1_1 = paragraph(this, "Text1_1", DiffusionText, Qt::black, text, 120, 480, 4590, 1575);
     Text1_2 = paragraph(this, "Text1_2", ReductionText, Qt::black, text, 120, 2160, 4590, 1290);
-    Rxn1_1 = picture(this, "Rxn1_1", QPixmap::fromImage(reductionPicture()), 1215, 3465, 1785, 405);
+    Rxn1_1 = picture(this, "Rxn1_1", QPixmap::fromImage(reductionPicture()), 1215, 3465, 1785, 405,
+                     QStringLiteral("A + e\u207B \u21CC A\u207B"));
     Text1_3 = paragraph(this, "Text1_3", ProductText, Qt::black, text, 120, 3960, 4620, 1065);
     for (QLabel* l : {Text1_1, Text1_2, Text1_3}) {
         paintBackground(l, LightGrey);
@@ -129,10 +125,10 @@ DiffusionTutorial::DiffusionTutorial()
     PlotProduct = plot(this, "PlotProduct", 8160, 1320, productFrame);
     const QPixmap electrode = svgPicture(QStringLiteral(":/tutorials/electrode.svg"));
     const QPixmap axis = svgPicture(QStringLiteral(":/tutorials/axis_concentration.svg"));
-    Image1 = picture(this, "Image1", electrode, 5280, 1320, 480, 1230);
-    Image2 = picture(this, "Image2", electrode, 7680, 1320, 480, 1230);
-    Image4 = picture(this, "Image4", axis, 5040, 1320, 210, 1245);
-    Image3 = picture(this, "Image3", axis, 7440, 1320, 210, 1245);
+    Image1 = picture(this, "Image1", electrode, 5280, 1320, 480, 1230, QStringLiteral("Electrode"));
+    Image2 = picture(this, "Image2", electrode, 7680, 1320, 480, 1230, QStringLiteral("Electrode"));
+    Image4 = picture(this, "Image4", axis, 5040, 1320, 210, 1245, QStringLiteral("Concentration"));
+    Image3 = picture(this, "Image3", axis, 7440, 1320, 210, 1245, QStringLiteral("Concentration"));
     Label8 = small(this, "Label8", QStringLiteral("0"), 5760, 2520);
     Label10 = small(this, "Label10", QStringLiteral("1.5"), 6840, 2520);
     Label9 = small(this, "Label9", QStringLiteral("0"), 8160, 2520);

@@ -2,6 +2,7 @@
 
 #include "shell/Fonts.h"
 #include "shell/NumberText.h"
+#include "shell/Pictures.h"
 #include "tutorials/Curves.h"
 
 #include <QFontMetricsF>
@@ -37,12 +38,6 @@ QFont serif(int pixels, bool bold = false, bool italic = false) {
     return f;
 }
 
-QImage canvas(int w, int h, const QColor& background = Qt::white) {
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-    img.fill(background);
-    return img;
-}
-
 void beginPainting(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -54,7 +49,8 @@ void frame(QPainter& p, const QImage& img) {
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QPen(FrameGrey, 1));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(0, 0, img.width() - 1, img.height() - 1);
+    const QSize size = img.deviceIndependentSize().toSize();
+    p.drawRect(0, 0, size.width() - 1, size.height() - 1);
     p.restore();
 }
 
@@ -322,6 +318,16 @@ QImage renderSvg(const QString& resource, int w, int h) {
 }
 
 } // namespace
+
+QImage canvas(int w, int h, const QColor& background) {
+    const double ratio = pictureRatio();
+    QImage img(
+        QSize(static_cast<int>(std::ceil(w * ratio)), static_cast<int>(std::ceil(h * ratio))),
+        QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(ratio);
+    img.fill(background);
+    return img;
+}
 
 QImage appliedVoltageFigure() {
     QImage img = canvas(246, 215);

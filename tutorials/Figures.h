@@ -17,6 +17,10 @@ class QPainter;
 
 namespace tarnix {
 
+// A blank figure of w × h device-independent pixels at the screens' pixel
+// ratio (pictureRatio()), so the figure drawn on it stays sharp at any scale.
+QImage canvas(int w, int h, const QColor& background = Qt::white);
+
 QImage appliedVoltageFigure();  // 246 × 215: the triangular waveform, two cycles
 QImage cellFigure();            // 186 × 283: the glass cell
 QImage instrumentationFigure(); // 224 × 322: the block diagram of the instrument

@@ -1,5 +1,6 @@
 #include "tutorials/ParametersTutorial.h"
 
+#include "shell/Access.h"
 #include "shell/Clickable.h"
 #include "shell/Controls.h"
 #include "shell/DrawingPanel.h"
@@ -7,6 +8,7 @@
 #include "shell/Layout.h"
 #include "shell/NavStrip.h"
 #include "shell/Navigation.h"
+#include "shell/Pictures.h"
 #include "tutorials/Paragraphs.h"
 
 #include <QMenuBar>
@@ -34,14 +36,11 @@ const QString Page3Text = QStringLiteral(
     "Adjust the scan rate with the background current on and notice that increasing the scan "
     "rate increases the influence of the charging current.  This results from");
 
+// A picture of the screen in its box; `shows` says what it shows.
 QLabel* picture(QWidget* parent, const char* name, const QString& resource, int left, int top,
-                int width, int height) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(QLatin1String(name));
-    l->setPixmap(svgPicture(resource));
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    place(l, left, top, width, height);
-    return l;
+                int width, int height, const QString& shows) {
+    return makePicture(parent, QLatin1String(name), svgPicture(resource), left, top, width, height,
+                       shows);
 }
 
 // A text of the reading panel; its blanks are kept as written.
@@ -72,6 +71,8 @@ ParametersTutorial::ParametersTutorial() : Screen(QStringLiteral("Tarnix"), 9480
     buildReadingPanel();
     buildPlotSide();
     buildNavigation();
+    // Esc closes the error panel.
+    closeOnEscape(this, parts_->errorbox, [this] { parts_->errorboxcommand_Click(); });
 
     // Form_Load.
     setFixedHeight(px(7200));
@@ -84,13 +85,14 @@ void ParametersTutorial::buildReadingPanel() {
     Title1 = makeLabel(p, QStringLiteral("Title1"), QStringLiteral("The Scan Rate Parameter"), 975,
                        90, 3420, 375, screenFont(TimesNewRoman, 15.75));
     ImageRxn =
-        picture(p, "ImageRxn", QStringLiteral(":/tutorials/ImageRxn.svg"), 1605, 765, 1815, 1095);
+        picture(p, "ImageRxn", QStringLiteral(":/tutorials/ImageRxn.svg"), 1605, 765, 1815, 1095,
+                QStringLiteral("A + e\u207B \u21C4 A\u207B, A\u207B \u2192 B with khom = 1"));
     Text1_1 = text(p, "Text1_1", Page1First, 15, 1935, 5160, 1035);
     Text1_2 = text(p, "Text1_2", Page1Second, 30, 3030, 5205, 810);
     Text2_1 = text(p, "Text2_1", Page2Text, 30, 1950, 5250, 2055);
     Text3_1 = text(p, "Text3_1", Page3Text, 30, 1920, 5235, 795);
-    Equation1 =
-        picture(p, "Equation1", QStringLiteral(":/tutorials/Equation1.svg"), 1875, 2820, 1215, 720);
+    Equation1 = picture(p, "Equation1", QStringLiteral(":/tutorials/Equation1.svg"), 1875, 2820,
+                        1215, 720, QStringLiteral("icc / i \u2248 \u221A\u03BD / (10\u2075 C)"));
     Eqgiven1 = text(p, "Eqgiven1", QStringLiteral("where:  i   is the charging current."), 105,
                     3660, 3060, 255);
     Eqgiven2 = text(p, "Eqgiven2", QStringLiteral("i  is the peak current."), 825, 3960, 1965, 300);
@@ -99,10 +101,10 @@ void ParametersTutorial::buildReadingPanel() {
         text(p, "Eqgiven4", QStringLiteral("C  is the concentration of electroactive species."),
              780, 4605, 4245, 330);
     // The symbols stand over the blanks left for them in the texts.
-    Eqgiven5 =
-        picture(p, "Eqgiven5", QStringLiteral(":/tutorials/Eqgiven5.svg"), 780, 3675, 210, 240);
-    Eqgiven6 =
-        picture(p, "Eqgiven6", QStringLiteral(":/tutorials/Eqgiven6.svg"), 780, 4350, 135, 120);
+    Eqgiven5 = picture(p, "Eqgiven5", QStringLiteral(":/tutorials/Eqgiven5.svg"), 780, 3675, 210,
+                       240, QStringLiteral("icc"));
+    Eqgiven6 = picture(p, "Eqgiven6", QStringLiteral(":/tutorials/Eqgiven6.svg"), 780, 4350, 135,
+                       120, QStringLiteral("\u03BD"));
 }
 
 void ParametersTutorial::buildPlotSide() {
@@ -112,7 +114,8 @@ void ParametersTutorial::buildPlotSide() {
     Plot = new DrawingPanel(w);
     Plot->setObjectName(QStringLiteral("Plot"));
     place(Plot, 6240, 1080, 3195, 3090);
-    picture(w, "Image1", QStringLiteral(":/display/AxisCurrent.svg"), 5985, 1950, 225, 1275);
+    picture(w, "Image1", QStringLiteral(":/display/AxisCurrent.svg"), 5985, 1950, 225, 1275,
+            QStringLiteral("Current (uA)"));
     LablMaxCurrent = makeLabel(w, QStringLiteral("LablMaxCurrent"), QStringLiteral("0"), 5625, 1080,
                                525, 195, controlFont(), Navy, Qt::AlignRight);
     LablMinCurrent = makeLabel(w, QStringLiteral("LablMinCurrent"), QStringLiteral("0"), 5625, 3960,
@@ -149,6 +152,9 @@ void ParametersTutorial::buildNavigation() {
     BtnForward1 = new ClickPicture(forwardArrowPicture(), area_);
     BtnForward1->setObjectName(QStringLiteral("BtnForward1"));
     placeAt(BtnForward1, 4080, 6000);
+    // Alt+Left and Alt+Right turn the pages, as on the other tutorials.
+    clickOnKeys(BtnBack1, QKeySequence(Qt::ALT | Qt::Key_Left));
+    clickOnKeys(BtnForward1, QKeySequence(Qt::ALT | Qt::Key_Right));
     connect(BtnBack1, &ClickPicture::clicked, this, &ParametersTutorial::BtnBack1_Click);
     connect(IconText, &ClickLabel::clicked, this, &ParametersTutorial::IconText_Click);
     connect(BtnForward1, &ClickPicture::clicked, this, &ParametersTutorial::BtnForward1_Click);

@@ -23,12 +23,6 @@ const QColor AxisGrey(160, 160, 160);
 const QColor NumberInk(192, 0, 0);
 const QString Minus = QStringLiteral("\u2212");
 
-QImage canvas(int w, int h, const QColor& background) {
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-    img.fill(background);
-    return img;
-}
-
 QFont pixelFont(const QString& family, int pixels, bool bold = false) {
     QFont f = screenFont(family, 10, bold);
     f.setPixelSize(pixels);
@@ -142,7 +136,7 @@ QImage profileThumbnail(int n) {
     p.setPen(QPen(AxisGrey, 1));
     p.setBrush(Qt::NoBrush);
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.drawRect(0, 0, img.width() - 1, img.height() - 1);
+    p.drawRect(0, 0, 141 - 1, 110 - 1);
     return img;
 }
 

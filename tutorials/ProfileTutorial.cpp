@@ -50,11 +50,11 @@ QWidget* panel(QWidget* parent, const char* name, const QColor& background, bool
     return f;
 }
 
-QLabel* picture(QWidget* parent, const QString& name, const QImage& image, int left, int top) {
-    auto* l = new QLabel(parent);
+QLabel* picture(QWidget* parent, const QString& name, const QImage& image, int left, int top,
+                const QString& shows) {
+    auto* l = new Picture(QPixmap::fromImage(image), parent);
     l->setObjectName(name);
-    l->setPixmap(QPixmap::fromImage(image));
-    l->adjustSize();
+    l->setAccessibleName(shows);
     placeAt(l, left, top);
     return l;
 }
@@ -126,6 +126,10 @@ ProfileTutorial::ProfileTutorial()
     for (int n = 1; n <= 4; ++n) {
         auto* p = new ClickPicture(QPixmap::fromImage(thumbnail(n)), WinCV);
         p->setObjectName(QStringLiteral("Profile%1").arg(n));
+        p->setAccessibleName(
+            QStringLiteral("Voltammogram %1, chemically %2")
+                .arg(n)
+                .arg(n % 2 == 1 ? QStringLiteral("reversible") : QStringLiteral("irreversible")));
         const auto& at = thumbPlaces[static_cast<std::size_t>(n - 1)];
         placeAt(p, at[0], at[1]);
         connect(p, &ClickLabel::clicked, this, [this, n] { Profile_Click(n); });
@@ -144,7 +148,8 @@ ProfileTutorial::ProfileTutorial()
     for (int n = 1; n <= 4; ++n) {
         const auto& at = rxnPlaces[static_cast<std::size_t>(n - 1)];
         Rxn[static_cast<std::size_t>(n - 1)] =
-            picture(WinProfile, QStringLiteral("Rxn%1").arg(n), reactionPicture(n), at[0], at[1]);
+            picture(WinProfile, QStringLiteral("Rxn%1").arg(n), reactionPicture(n), at[0], at[1],
+                    QStringLiteral("Reaction %1").arg(n));
         auto* volt = new QLabel(WinProfile);
         volt->setObjectName(QStringLiteral("Rxn%1Volt").arg(n));
         volt->hide();
@@ -167,7 +172,8 @@ ProfileTutorial::ProfileTutorial()
             [this](double, double y, Qt::MouseButton) { Plot1_MouseDown(y); });
 
     Image4 = picture(WinProfile, QStringLiteral("Image4"),
-                     upwardTitle(QStringLiteral("Current (uA)"), 16, 80), 375, 2445);
+                     upwardTitle(QStringLiteral("Current (uA)"), 16, 80), 375, 2445,
+                     QStringLiteral("Current (uA)"));
     CapMaxCurr = makeLabel(WinProfile, QStringLiteral("CapMaxCurr"), QString(), -15, 1995, 585, 255,
                            readout, Navy, Qt::AlignRight);
     CapMinCurr = makeLabel(WinProfile, QStringLiteral("CapMinCurr"), QString(), 30, 3690, 540, 255,
@@ -194,8 +200,10 @@ ProfileTutorial::ProfileTutorial()
     Label1 = makeLabel(WinProfile, QStringLiteral("Label1"), QStringLiteral("Profile"), 3855, 1710,
                        0, 0, screenFont(TimesNewRoman, 15.75), Navy);
     Image3 = picture(WinProfile, QStringLiteral("Image3"),
-                     upwardTitle(QStringLiteral("Concentration"), 16, 90), 2850, 2460);
-    Image2 = picture(WinProfile, QStringLiteral("Image2"), electrodeBlockPicture(), 3075, 2325);
+                     upwardTitle(QStringLiteral("Concentration"), 16, 90), 2850, 2460,
+                     QStringLiteral("Concentration"));
+    Image2 = picture(WinProfile, QStringLiteral("Image2"), electrodeBlockPicture(), 3075, 2325,
+                     QStringLiteral("Electrode"));
     auto* concFrame = new QFrame(WinProfile);
     concFrame->setObjectName(QStringLiteral("ConcPlotBorder"));
     concFrame->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -292,8 +300,8 @@ void ProfileTutorial::DrawCV() {
     }
     CvCurrentLimit = std::abs(smallest) >= std::abs(largest) ? smallest : largest;
     const double magnitude = std::abs(1000 * CvCurrentLimit);
-    CapMaxCurr->setText(voltammogramRead_ ? patternText(magnitude, "###.#") : QString());
-    CapMinCurr->setText(voltammogramRead_ ? patternText(-magnitude, "###.#") : QString());
+    CapMaxCurr->setText(voltammogramRead_ ? axisText(magnitude, "###.#") : QString());
+    CapMinCurr->setText(voltammogramRead_ ? axisText(-magnitude, "###.#") : QString());
     // The current axis runs from +|limit| at the top to -|limit| at the bottom,
     // whichever sign the largest current has; a flat curve keeps a usable scale.
     const double span = CvCurrentLimit != 0 ? std::abs(CvCurrentLimit) : 1e-3;

@@ -141,6 +141,11 @@ VoltammogramTutorial::VoltammogramTutorial()
     for (ClickLabel* l : {DefDiffusion, Label1, Label2, Label3}) {
         connect(l, &ClickLabel::clicked, this, &VoltammogramTutorial::DefDiffusion_Click);
     }
+    // From the keyboard the pop-up is one control.
+    DefDiffusion->setAccessibleName(QStringLiteral("Definition of diffusion"));
+    for (ClickLabel* l : {Label1, Label2, Label3}) {
+        l->setFocusPolicy(Qt::NoFocus);
+    }
 
     // The quiz.
     Text2_1 = paragraph(this, "Text2_1",
@@ -172,6 +177,8 @@ VoltammogramTutorial::VoltammogramTutorial()
     for (std::size_t i = 0; i < Sensor.size(); ++i) {
         auto* s = new ClickLabel(Plot2);
         s->setObjectName(QStringLiteral("Sensor(%1)").arg(i));
+        s->setAccessibleName(
+            QStringLiteral("Point %1").arg(QChar(u'B' + static_cast<char16_t>(i))));
         const Spot& spot = HotSpots[i];
         place(s, spot.left, spot.top, spot.width, spot.height);
         const int index = static_cast<int>(i);
@@ -187,6 +194,7 @@ VoltammogramTutorial::VoltammogramTutorial()
     BtnForward2->setObjectName(QStringLiteral("BtnForward2"));
     BtnText = new ClickPicture(QPixmap::fromImage(textButtonPicture()), this);
     BtnText->setObjectName(QStringLiteral("BtnText"));
+    BtnText->setAccessibleName(QStringLiteral("Text"));
     placeAt(BtnText, 615, 6000);
     connect(BtnForward2, &ClickLabel::clicked, this, &VoltammogramTutorial::BtnForward2_Click);
     connect(BtnBack2, &ClickLabel::clicked, this, &VoltammogramTutorial::BtnBack2_Click);

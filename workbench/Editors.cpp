@@ -10,6 +10,7 @@
 #include "shell/NavStrip.h"
 #include "shell/NumberText.h"
 #include "shell/ScrollBar.h"
+#include "shell/ValueEntry.h"
 
 #include <QLabel>
 
@@ -53,11 +54,13 @@ void SimulatorParts::buildEditors() {
               0, caption);
     concbar = makeBar(BoxConc, QStringLiteral("concbar"), 0, 100, 0, 360, 720, 1215);
     conclabl = boxValue(BoxConc, "conclabl", 480, 960, 975);
+    acceptTypedValues(conclabl, concbar, ConcBarRule);
     // The diffusion coefficient is in cm squared per second.
     makeLabel(BoxConc, QStringLiteral("Label24"),
               QStringLiteral("Diffusion Coeff, cm<sup>2</sup>/s"), 120, 1200, 0, 0, caption);
     diffbar = makeBar(BoxConc, QStringLiteral("diffbar"), 0, 100, 0, 360, 1440, 1215);
     difflabl = boxValue(BoxConc, "difflabl", 480, 1680, 975);
+    acceptTypedValues(difflabl, diffbar, DiffBarRule);
     closeCommand(BoxConc, "ConcCommand");
 
     BoxEmech = box("BoxEmech");
@@ -67,10 +70,12 @@ void SimulatorParts::buildEditors() {
               caption);
     Potentialbar = makeBar(BoxEmech, QStringLiteral("Potentialbar"), 0, 40, 0, 360, 720, 1095);
     Potentiallabl = boxValue(BoxEmech, "Potentiallabl", 480, 960, 855);
+    acceptTypedValues(Potentiallabl, Potentialbar, FormalPotentialBarRule);
     makeLabel(BoxEmech, QStringLiteral("Label16"), QStringLiteral("Heterogenous Rate"), 120, 1200,
               0, 0, caption);
     Heterobar = makeBar(BoxEmech, QStringLiteral("Heterobar"), 0, 10000, 0, 360, 1440, 1095);
     Heterolabl = boxValue(BoxEmech, "Heterolabl", 480, 1680, 855);
+    acceptTypedValues(Heterolabl, Heterobar, HeteroBarRule);
     closeCommand(BoxEmech, "emechcommand");
 
     BoxHomRate = box("BoxHomRate");
@@ -81,6 +86,7 @@ void SimulatorParts::buildEditors() {
               caption);
     homratebar = makeBar(BoxHomRate, QStringLiteral("homratebar"), 0, 10000, 0, 360, 720, 1215);
     homratelabl = boxValue(BoxHomRate, "homratelabl", 480, 960, 975);
+    acceptTypedValues(homratelabl, homratebar, HomRateBarRule);
     closeCommand(BoxHomRate, "homratecommand");
 
     connectBar(concbar, &SimulatorParts::concbar_Scroll, &SimulatorParts::concbar_Change);

@@ -83,6 +83,7 @@ void SimulatorParts::buildReactionList() {
             auto* icon = new ClickPicture(
                 picture(QStringLiteral("%1_%2").arg(QLatin1String(entry.picture)).arg(form)), p);
             icon->setObjectName(QStringLiteral("iconmech%1(%2)").arg(m).arg(form));
+            icon->setAccessibleName(QStringLiteral("Mechanism %1").arg(m));
             const At at = form == 0 ? entry.unselected : entry.selected;
             placeAt(icon, at.left, at.top);
             if (form == 1) {
@@ -105,6 +106,7 @@ void SimulatorParts::buildDiagram() {
     };
     for (int i = 0; i < 5; ++i) {
         Species[i] = diagramItem(p, QStringLiteral("Species(%1)").arg(i), 630, 450);
+        Species[i]->setAccessibleName(QStringLiteral("Species %1").arg(i + 1));
         connect(Species[i], &ClickPicture::clicked, this, [this, i] { Species_Click(i); });
         MconcID[i] = line(QStringLiteral("MconcID(%1)").arg(i), QStringLiteral("C="));
         Mconclabl[i] = line(QStringLiteral("Mconclabl(%1)").arg(i), QString());
@@ -113,6 +115,7 @@ void SimulatorParts::buildDiagram() {
     }
     for (int i = 0; i < 3; ++i) {
         Emech[i] = diagramItem(p, QStringLiteral("Emech(%1)").arg(i), 660, 390);
+        Emech[i]->setAccessibleName(QStringLiteral("Electron transfer %1").arg(i + 1));
         connect(Emech[i], &ClickPicture::clicked, this, [this, i] { Emech_Click(i); });
         MhetID[i] = line(QStringLiteral("MhetID(%1)").arg(i), QStringLiteral("Khet="));
         Mhetlabl[i] = line(QStringLiteral("Mhetlabl(%1)").arg(i), QString());
@@ -121,6 +124,7 @@ void SimulatorParts::buildDiagram() {
     }
     for (int i = 0; i < 4; ++i) {
         HomKinRxn[i] = diagramItem(p, QStringLiteral("HomKinRxn(%1)").arg(i), 300, 285);
+        HomKinRxn[i]->setAccessibleName(QStringLiteral("Reaction %1").arg(i + 1));
         connect(HomKinRxn[i], &ClickPicture::clicked, this, [this, i] { Homkinrxn_Click(i); });
         MhomID[i] = line(QStringLiteral("MhomID(%1)").arg(i), QStringLiteral("Khom="));
         Mhomlabl[i] = line(QStringLiteral("Mhomlabl(%1)").arg(i), QString());

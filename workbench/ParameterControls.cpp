@@ -12,6 +12,7 @@
 #include "shell/OptionFrame.h"
 #include "shell/ScrollBar.h"
 #include "shell/UnitLabel.h"
+#include "shell/ValueEntry.h"
 
 #include <QAction>
 #include <QLabel>
@@ -48,15 +49,19 @@ void SimulatorParts::buildSignalPanel() {
     makeLabel(p, QStringLiteral("Label7"), QStringLiteral("Initial Potential, V"), 120, 120);
     Einitbar = makeBar(p, QStringLiteral("Einitbar"), 0, 40, 0, 120, 360, BarWidth);
     Einitlabl = valueLabel(p, "Einitlabl", 360, 600);
+    acceptTypedValues(Einitlabl, Einitbar, PotentialBarRule);
     makeLabel(p, QStringLiteral("Label5"), QStringLiteral("Positive Limit, V"), 120, 840);
     Eposlimbar = makeBar(p, QStringLiteral("Eposlimbar"), 0, 40, 0, 120, 1080, BarWidth);
     poslimlabl = valueLabel(p, "poslimlabl", 360, 1320);
+    acceptTypedValues(poslimlabl, Eposlimbar, PotentialBarRule);
     makeLabel(p, QStringLiteral("Label6"), QStringLiteral("Negative Limit, V"), 120, 1560);
     Eneglimbar = makeBar(p, QStringLiteral("Eneglimbar"), 0, 40, 0, 120, 1800, BarWidth);
     neglimlabl = valueLabel(p, "neglimlabl", 360, 2040);
+    acceptTypedValues(neglimlabl, Eneglimbar, PotentialBarRule);
     makeLabel(p, QStringLiteral("Label3"), QStringLiteral("Number of Cycles"), 3360, 120);
     Ncyclesbar = makeBar(p, QStringLiteral("Ncyclesbar"), 1, 4, 1, 3360, 360, BarWidth);
     Ncycleslabl = valueLabel(p, "Ncycleslabl", 3600, 600);
+    acceptTypedValues(Ncycleslabl, Ncyclesbar, NcyclesBarRule);
     if (!options_.rateControls.onWindow) {
         buildRateControls(p);
     }
@@ -114,6 +119,7 @@ void SimulatorParts::buildRateControls(QWidget* parent) {
     ratebar = makeBar(parent, QStringLiteral("ratebar"), 100, 10000, 100, rc.bar.left, rc.bar.top,
                       BarWidth);
     ratelabl = valueLabel(parent, "ratelabl", rc.value.left, rc.value.top);
+    acceptTypedValues(ratelabl, ratebar, RateBarRule);
     connectBar(ratebar, &SimulatorParts::Ratebar_Scroll, &SimulatorParts::Ratebar_Change);
 
     auto* background = new OptionFrame(QStringLiteral("Background"), parent);
@@ -136,20 +142,25 @@ void SimulatorParts::buildCellPanel() {
     makeLabel(p, QStringLiteral("Label18"), QStringLiteral("Cell Temperature, K"), 240, 120);
     tempbar = makeBar(p, QStringLiteral("tempbar"), 200, 400, 298, 360, 360, BarWidth);
     Templabl = valueLabel(p, "Templabl", 600, 645);
+    acceptTypedValues(Templabl, tempbar, TempBarRule);
     makeLabel(p, QStringLiteral("Label19"), QStringLiteral("Electrode Diam, cm"), 240, 900);
     diameterbar = makeBar(p, QStringLiteral("diameterbar"), 1, 1000, 400, 360, 1155, BarWidth);
     diameterlabl = valueLabel(p, "diameterlabl", 600, 1425);
+    acceptTypedValues(diameterlabl, diameterbar, DiameterBarRule);
     makeLabel(p, QStringLiteral("Label20"), QStringLiteral("Capacitance, uF/cm"), 240, 1725);
     makeLabel(p, QStringLiteral("Label14"), QStringLiteral("2"), 1680, 1620, 0, 0,
               controlFont(6.75));
     CapacitanceBar = makeBar(p, QStringLiteral("CapacitanceBar"), 0, 100, 50, 360, 1980, BarWidth);
     Cdlabl = valueLabel(p, "Cdlabl", 615, 2280);
+    acceptTypedValues(Cdlabl, CapacitanceBar, CapacitanceBarRule);
     makeLabel(p, QStringLiteral("Label21"), QStringLiteral("Cell Resistance, Ohms"), 2160, 360);
     Cellresbar = makeBar(p, QStringLiteral("Cellresbar"), 0, 30000, 1000, 2280, 600, BarWidth);
     Rslabl = valueLabel(p, "Rslabl", 2520, 885);
+    acceptTypedValues(Rslabl, Cellresbar, CellResBarRule);
     makeLabel(p, QStringLiteral("Label22"), QStringLiteral("Simulator Diff. Coeff."), 2160, 1200);
     DiffCoefbar = makeBar(p, QStringLiteral("DiffCoefbar"), 0, 500, 450, 2280, 1440, BarWidth);
     Dxlabl = valueLabel(p, "Dxlabl", 2520, 1725);
+    acceptTypedValues(Dxlabl, DiffCoefbar, DiffCoefBarRule);
     // With the numerical-options panel the command is the first of a pair.
     const QString signalName = options_.methods == MethodChoice::Panel
                                    ? QStringLiteral("commsigopt(0)")
@@ -228,33 +239,43 @@ void SimulatorParts::buildNumericMenu(QWidget* window) {
         algorithmItems[code] = a;
     }
     algorithmItems[6]->setEnabled(false);
+    // The button the bar shows when its menus do not fit is a control too.
+    if (auto* more = menuBar->findChild<QWidget*>(QStringLiteral("qt_menubar_ext_button"))) {
+        more->setAccessibleName(QStringLiteral("More menus"));
+    }
 }
 
 void SimulatorParts::buildPrintPanel(QWidget* window) {
     // It starts right under the detailed view's potential axis row, so the
     // printout keeps the axis values and title of the voltammogram.
-    WinPrintParameters =
-        makePanel(window, QStringLiteral("WinPrintParameters"), Qt::white, 60, 5865, 9375, 3495);
+    // It spans the window and reaches down to the bottom of the window as
+    // printed, so the page shows no band of the window's background.
+    WinPrintParameters = makePanel(window, QStringLiteral("WinPrintParameters"), Qt::white, 0, 5865,
+                                   9480, 10125 - 5865);
     QWidget* p = WinPrintParameters;
-    makeTitle(p, QStringLiteral("Label32"), QStringLiteral("Parameters"), 0, 0, 9375, 255,
+    makeTitle(p, QStringLiteral("Label32"), QStringLiteral("Parameters"), 0, 0, 9480, 255,
               controlFont(8.25, true));
     // The summary's columns are narrow: its labels use the narrow cut of the
-    // sans-serif face. A value stands at its place, or further right when its
-    // caption is wider than the space before it.
+    // sans-serif face. A value stands at its place, or on its caption's row
+    // right of the caption where it would touch it; its unit keeps its row.
     const QFont narrow = screenFont(QStringLiteral("Liberation Sans Narrow"), 8.25);
     QLabel* lastCaption = nullptr;
+    QLabel* lastValue = nullptr;
     auto caption = [&](const char* name, const char* text, int left, int top) {
         lastCaption =
             makeLabel(p, QLatin1String(name), QLatin1String(text), left, top, 0, 0, narrow);
     };
     auto value = [&](const char* name, const char* text, int left, int top) {
-        const bool sameRow = topOf(lastCaption) == px(top) * 15;
+        const bool touches = top < topOf(lastCaption) + heightOf(lastCaption);
         const int clear = leftOf(lastCaption) + widthOf(lastCaption) + 60;
-        return makeLabel(p, QLatin1String(name), QLatin1String(text),
-                         sameRow ? std::max(left, clear) : left, top, 0, 0, narrow);
+        lastValue = makeLabel(p, QLatin1String(name), QLatin1String(text),
+                              touches ? std::max(left, clear) : left,
+                              touches ? topOf(lastCaption) : top, 0, 0, narrow);
+        return lastValue;
     };
-    auto unit = [&](const char* name, const char* text, int left, int top) {
-        return makeLabel(p, QLatin1String(name), QLatin1String(text), left, top, 0, 0, narrow);
+    auto unit = [&](const char* name, const char* text, int left, int) {
+        return makeLabel(p, QLatin1String(name), QLatin1String(text), left, topOf(lastValue), 0, 0,
+                         narrow);
     };
     caption("Label63", "Initial Potential:", 120, 480);
     Pinitial = value("Pinitial", "Value", 1200, 480);

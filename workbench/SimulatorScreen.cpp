@@ -2,6 +2,7 @@
 
 #include "display/DetailedView.h"
 #include "display/Printing.h"
+#include "shell/Access.h"
 #include "shell/Clickable.h"
 #include "shell/Controls.h"
 #include "shell/DrawingPanel.h"
@@ -26,6 +27,9 @@ SimulatorScreen::SimulatorScreen(QWidget* parent)
     buildCommands();
     buildPlots();
     parts_->setRunCommand(CommCalc);
+    // Esc closes the error panel, or else the detailed view.
+    closeOnEscape(this, ZoomVolta, [this] { Plot_Click(1); });
+    closeOnEscape(this, parts_->errorbox, [this] { errorboxcommand_Click(); });
     load();
 }
 
@@ -35,20 +39,14 @@ void SimulatorScreen::buildPlotSide() {
     const QFont heading = controlFont(13.5);
     makeLabel(this, QStringLiteral("Label12"), QStringLiteral("Applied Voltage"), 6720, 0, 0, 0,
               heading, Navy);
-    auto* time = new QLabel(this);
-    time->setObjectName(QStringLiteral("Image2"));
-    time->setPixmap(svgPicture(QStringLiteral(":/display/AxisTime.svg")));
-    time->adjustSize();
-    placeAt(time, 5895, 720);
+    makePicture(this, QStringLiteral("Image2"), QStringLiteral(":/display/AxisTime.svg"), 5895, 720,
+                QStringLiteral("Time"));
     makeLabel(this, QStringLiteral("Label27"), QStringLiteral("Potential (V)"), 7320, 1680, 0, 0,
               controlFont(8.25, true));
     makeLabel(this, QStringLiteral("Label13"), QStringLiteral("Cyclic Voltammogram"), 6600, 2040, 0,
               0, heading);
-    auto* current = new QLabel(this);
-    current->setObjectName(QStringLiteral("Image1"));
-    current->setPixmap(svgPicture(QStringLiteral(":/display/AxisCurrent.svg")));
-    current->adjustSize();
-    placeAt(current, 5970, 3240);
+    makePicture(this, QStringLiteral("Image1"), QStringLiteral(":/display/AxisCurrent.svg"), 5970,
+                3240, QStringLiteral("Current (uA)"));
     makeLabel(this, QStringLiteral("Label34"), QStringLiteral("Potential (V)"), 7080, 5520, 0, 0,
               controlFont(8.25, true));
 
@@ -67,10 +65,11 @@ void SimulatorScreen::buildPlotSide() {
     plots_.LablMinCurrent =
         makeLabel(this, QStringLiteral("LablMinCurrent(0)"), QStringLiteral("0"), 5640, 5280, 555,
                   255, controlFont(), Qt::black, Qt::AlignRight);
-    // The hint wraps within the window's right edge.
+    // The hint wraps within the window's right edge and reaches down to its
+    // bottom, so all of its lines show.
     ZoomDirections = makeLabel(this, QStringLiteral("ZoomDirections"),
                                QStringLiteral("Click on the Voltammogram for detailed view."), 7680,
-                               5760, 1740, 495, controlFont(9.75, false, true), Navy);
+                               5760, 1740, 7200 - 5760, controlFont(9.75, false, true), Navy);
     ZoomDirections->setWordWrap(true);
     ZoomDirections->hide();
 }

@@ -34,6 +34,7 @@ public:
     void CommCellOpt_Click() { parts_->CommCellOpt_Click(); }
     void BtnNumeric_Click() { parts_->BtnNumeric_Click(); }
     void CommCalc_Click() { parts_->CalculateIt(); }
+    void errorboxprocedure() { parts_->errorboxprocedure(); }
     void errorboxcommand_Click() { parts_->errorboxcommand_Click(); }
     // Empties the plots and marks the results stale, as every parameter change does.
     void Clearit() override;

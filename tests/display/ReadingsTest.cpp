@@ -36,7 +36,7 @@ TEST(Readings, VerdictFromTheShownTexts) {
         {"0.04", "0.06", "13.4", "-16.7", Verdict::Reversible}, // within 0.03 V and 4 uA
         {"0.06", "0.06", "13.4", "-17.4", Verdict::Irreversible}, // 4 uA apart: not reversible
         {"0.2", "0.06", "20.", "-5.", Verdict::Irreversible},
-        {"0.1", "0.03", "16.", "-16.5", std::nullopt}, // neither: the verdict keeps its text
+        {"0.1", "0.03", "16.", "-16.5", std::nullopt}, // neither: no verdict
         {"0.02", "0.06", "20.", "-10.", std::nullopt},
         {".", "0.06", "0.", "0.", std::nullopt},
     };

@@ -26,7 +26,7 @@ if [ "$(id -u)" -ne 0 ]; then
     fail "needs root (or password-less sudo) to run a CUPS scheduler with the cups-pdf backend"
 fi
 
-for tool in unshare setpriv mount cupsd lpadmin lpstat pdfinfo pdftoppm tesseract od; do
+for tool in unshare setpriv mount cupsd lpadmin lpstat pdfinfo pdftoppm pdftocairo tesseract od; do
     command -v "$tool" >/dev/null || fail "$tool is missing (run scripts/setup)"
 done
 backend=/usr/lib/cups/backend/cups-pdf
@@ -162,9 +162,10 @@ pdf=${pdfs[0]}
 pages=$(pdfinfo "$pdf" | awk '/^Pages:/ {print $2}')
 [ "$pages" = 1 ] || fail "the print has ${pages:-no} pages, expected 1"
 
-# The window arrives as one picture, so its words are read back by OCR. White
-# on dark headings and plain text need different page segmentations.
-pdftoppm -r 150 -gray -png "$pdf" "$T/ocr"
+# The printing system's PDF writer turns the text into glyph outlines that
+# carry no characters, so the words are read back by OCR. White on dark
+# headings and plain text need different page segmentations.
+pdftoppm -r 200 -gray -png "$pdf" "$T/ocr"
 words=$( (tesseract "$T/ocr-1.png" - --psm 3; tesseract "$T/ocr-1.png" - --psm 11) 2>/dev/null)
 for phrase in "Cyclic Voltammogram" "Details" "Reversible chemical reaction" "Parameters" \
     "Initial Potential" "Scan Rate"; do
@@ -208,6 +209,15 @@ layout=$(tail -c +$((offset + 1)) "$pgm" | od -An -v -tu1 -w"$W" | awk -v W="$W"
     }')
 say "$layout"
 [[ $layout == *": ok" ]] || fail "printed page: $layout"
+
+# The plots and pictures are drawn as vectors: the page holds no raster image,
+# and the voltammogram (200 points a cycle) is one path of lines.
+pdftocairo -svg "$pdf" "$T/page.svg" 2>/dev/null || fail "pdftocairo could not read the PDF"
+images=$(grep -c '<image' "$T/page.svg" || true)
+longest=$(grep -o ' d="[^"]*"' "$T/page.svg" | awk '{ n = gsub(/ L /, ""); if (n > m) m = n } END { print m + 0 }')
+say "vectors: $images raster images, longest path $longest lines"
+[ "$images" -eq 0 ] || fail "the page holds $images raster images: the window was printed as a picture"
+[ "$longest" -ge 150 ] || fail "no path of the voltammogram's lines on the page (longest $longest)"
 
 say "the printer refuses jobs"
 cupsreject PDF

@@ -13,6 +13,8 @@ private slots:
     void pattern();
     void general_data();
     void general();
+    void axis_data();
+    void axis();
 };
 
 void TestNumberText::pattern_data() {
@@ -85,6 +87,30 @@ void TestNumberText::general() {
     QFETCH(double, value);
     QFETCH(QString, expected);
     QCOMPARE(numberText(value), expected);
+}
+
+void TestNumberText::axis_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
+    const auto row = [](const char* tag, double v, const char* e) {
+        QTest::newRow(tag) << v << QString::fromLatin1(e);
+    };
+    // Axis values under "####.#": the pattern where it shows a digit, two
+    // significant digits where it would show none.
+    row("pattern", 16.7, "16.7");
+    row("half", 0.5, ".5");
+    row("rounds up to a digit", -0.05, "-.1");
+    row("would read as a point", 0.0042, "0.0042");
+    row("negative", -0.0042, "-0.0042");
+    row("two digits, rounded", 0.04267, "0.043");
+    row("below the plain range", 0.0000631, "6.3E-05");
+    row("zero stays the pattern", 0, ".");
+}
+
+void TestNumberText::axis() {
+    QFETCH(double, value);
+    QFETCH(QString, expected);
+    QCOMPARE(axisText(value, "####.#"), expected);
 }
 
 QTEST_APPLESS_MAIN(TestNumberText)

@@ -1,15 +1,20 @@
 // The shared widgets and helpers of the screens: layout units, unit labels,
-// the hand cursor, the drawing panel, the scroll bar, clickable labels and
-// the navigation strip.
+// the hand cursor, the drawing panel, the scroll bar, clickable labels, the
+// navigation strip, keyboard use, typed values and the program's scale.
 
+#include "shell/Access.h"
 #include "shell/Clickable.h"
 #include "shell/DrawingPanel.h"
 #include "shell/HandCursor.h"
 #include "shell/Layout.h"
 #include "shell/NavStrip.h"
+#include "shell/Scale.h"
 #include "shell/ScrollBar.h"
 #include "shell/UnitLabel.h"
+#include "shell/ValueEntry.h"
 
+#include <QLineEdit>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QStyleOptionSlider>
 #include <QTest>
@@ -32,6 +37,15 @@ private slots:
     void scrollBarDrag();
     void clickLabel();
     void navStrip();
+    void drawingPanelDrawsAsBefore();
+    void drawingPanelVectors();
+    void clickLabelKeys();
+    void scrollBarKeys();
+    void escapeClosesTopmostPanel();
+    void navStripPageKeys();
+    void typedValueRule();
+    void typedValueEditor();
+    void comfortableScale();
 };
 
 void TestSharedWidgets::layoutUnits() {
@@ -101,16 +115,15 @@ void TestSharedWidgets::drawingPanelScaleAndLines() {
     p.line(-1, 0, 0, 0);
     QCOMPARE(p.lastPoint(), QPointF(0, 0));
     p.lineTo(0, 1, Qt::blue); // continues from (0, 0) up to the top edge
-    const QImage& img = p.image();
-    QCOMPARE(img.pixelColor(10, 25), QColor(Qt::red));
-    QCOMPARE(img.pixelColor(50, 10), QColor(Qt::blue));
-    QCOMPARE(img.pixelColor(80, 40), QColor(Qt::white));
+    QCOMPARE(p.image().pixelColor(10, 25), QColor(Qt::red));
+    QCOMPARE(p.image().pixelColor(50, 10), QColor(Qt::blue));
+    QCOMPARE(p.image().pixelColor(80, 40), QColor(Qt::white));
     p.setPixel(0.5, -0.5, Qt::green);
-    QCOMPARE(img.pixelColor(75, 38), QColor(Qt::green));
+    QCOMPARE(p.image().pixelColor(75, 38), QColor(Qt::green));
     p.setDrawWidth(3);
     p.line(0.5, 0.9, 0.9, 0.9);
-    QCOMPARE(img.pixelColor(85, 3), QColor(Qt::red));
-    QCOMPARE(img.pixelColor(85, 1), QColor(Qt::red)); // three pixels thick
+    QCOMPARE(p.image().pixelColor(85, 3), QColor(Qt::red));
+    QCOMPARE(p.image().pixelColor(85, 1), QColor(Qt::red)); // three pixels thick
 
     // Clearing restores the background colour and picture and the origin.
     QPixmap picture(10, 10);
@@ -280,6 +293,307 @@ void TestSharedWidgets::navStrip() {
     }
     QVERIFY(whites > 5); // the word is drawn
     QCOMPARE(s.menu->cursor().hotSpot(), QPoint(HandHotSpotX, HandHotSpotY));
+}
+
+// The drawing as a picture box draws it, one line at a time from pixel
+// centre to pixel centre: the panel must give the same pixels, with one
+// repaint request for the whole drawing.
+void TestSharedWidgets::drawingPanelDrawsAsBefore() {
+    DrawingPanel panel;
+    panel.resize(213, 206);
+    const int before = panel.updateRequests();
+    panel.clear();
+    QImage expected(panel.size(), QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    auto classicLine = [&](QPointF a, QPointF b, const QColor& c, int width) {
+        QPainter p(&expected);
+        p.setPen(QPen(c, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        const QPointF half(0.5, 0.5);
+        p.drawLine(QPointF(std::floor(a.x()), std::floor(a.y())) + half,
+                   QPointF(std::floor(b.x()), std::floor(b.y())) + half);
+    };
+    panel.setScale(-2.005, 0.0167, 2.005, -0.0167);
+    const QColor grey(128, 128, 128);
+    panel.line(-2, 0, 2, 0, grey);
+    classicLine(panel.toPixel(-2, 0), panel.toPixel(2, 0), grey, 1);
+    panel.line(0, -0.0167, 0, 0.0167, grey);
+    classicLine(panel.toPixel(0, -0.0167), panel.toPixel(0, 0.0167), grey, 1);
+    const QColor colours[] = {Qt::black, QColor(128, 0, 0), QColor(0, 0, 128)};
+    QPointF last(-1, 0);
+    panel.line(-1, 0, -1, 0, Qt::black);
+    classicLine(panel.toPixel(-1, 0), panel.toPixel(-1, 0), Qt::black, 1);
+    for (int i = 1; i <= 600; ++i) {
+        const double x = -1 + 2.0 * (i % 200) / 200;
+        const QPointF next(x, 0.015 * std::sin(i / 9.0) * std::exp(-x * x));
+        const QColor& c = colours[i / 200 % 3];
+        if (i == 450) {
+            panel.setDrawWidth(2);
+        }
+        panel.lineTo(next.x(), next.y(), c);
+        classicLine(panel.toPixel(last.x(), last.y()), panel.toPixel(next.x(), next.y()), c,
+                    panel.drawWidth());
+        last = next;
+    }
+    panel.setPixel(1.5, 0.01, Qt::green);
+    const QPointF pixel = panel.toPixel(1.5, 0.01);
+    expected.setPixelColor(static_cast<int>(pixel.x()), static_cast<int>(pixel.y()), Qt::green);
+
+    QCOMPARE(panel.image().devicePixelRatio(), 1.0);
+    const QImage& drawn = panel.image();
+    int differ = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (drawn.pixel(x, y) != expected.pixel(x, y) && differ++ < 5) {
+                qWarning("pixel %d,%d differs", x, y);
+            }
+        }
+    }
+    QCOMPARE(differ, 0);
+    QCOMPARE(panel.updateRequests() - before, 1);
+}
+
+// Painted into anything but the screen, the strokes come out as vectors:
+// at four times the size the line is as thin as at the screen's size.
+void TestSharedWidgets::drawingPanelVectors() {
+    DrawingPanel panel;
+    panel.resize(100, 50);
+    panel.clear();
+    panel.line(0, 40, 99, 10);
+    QImage big(400, 200, QImage::Format_RGB32);
+    big.fill(Qt::white);
+    {
+        QPainter p(&big);
+        p.scale(4, 4);
+        panel.render(&p);
+    }
+    int dark = 0;
+    for (int y = 0; y < 200; ++y) {
+        dark += qGray(big.pixel(200, y)) < 128 ? 1 : 0;
+    }
+    QVERIFY2(dark >= 2 && dark <= 6, qPrintable(QString::number(dark))); // 4 wide, not 4 blocks
+}
+
+void TestSharedWidgets::clickLabelKeys() {
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int clicks;
+    };
+    const Case cases[] = {
+        {"Enter", Qt::Key_Return, Qt::NoModifier, 1},
+        {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, 1},
+        {"Space", Qt::Key_Space, Qt::NoModifier, 1},
+        {"Alt+Enter", Qt::Key_Return, Qt::AltModifier, 0},
+        {"a letter", Qt::Key_A, Qt::NoModifier, 0},
+    };
+    QWidget window;
+    window.resize(200, 60);
+    auto* label = new ClickLabel(QStringLiteral("Run Experiment"), &window);
+    styleLabel(label, Qt::white, Navy, label->font());
+    label->setGeometry(10, 10, 120, 30);
+    QCOMPARE(label->focusPolicy(), Qt::TabFocus);
+    for (const Case& c : cases) {
+        QSignalSpy clicked(label, &ClickLabel::clicked);
+        QTest::keyClick(label, c.key, c.modifiers);
+        QVERIFY2(clicked.size() == c.clicks, c.name);
+    }
+
+    // The focus frame: black and white dots just inside the edge while the
+    // keyboard is in use, none after a click of the mouse.
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    label->setFocus(Qt::TabFocusReason);
+    auto frameShows = [&] {
+        const QImage img = label->grab().toImage();
+        bool black = false, white = false;
+        for (int y = 2; y < img.height() - 2; ++y) {
+            black |= img.pixel(1, y) == qRgb(0, 0, 0);
+            white |= img.pixel(1, y) == qRgb(255, 255, 255);
+        }
+        return black && white;
+    };
+    QTest::keyClick(label, Qt::Key_A);
+    QVERIFY(keyboardInUse());
+    QVERIFY(frameShows());
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(190, 50));
+    QVERIFY(!keyboardInUse());
+    QVERIFY(!frameShows());
+}
+
+void TestSharedWidgets::scrollBarKeys() {
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        int expected;
+    };
+    // Scan rate positions 100 to 10000 from 1000: arrows by one, pages by a tenth.
+    const Case cases[] = {
+        {"Right", Qt::Key_Right, 1001},    {"Left", Qt::Key_Left, 999},
+        {"Page Up", Qt::Key_PageUp, 1990}, {"Page Down", Qt::Key_PageDown, 100},
+        {"Home", Qt::Key_Home, 100},       {"End", Qt::Key_End, 10000},
+    };
+    for (const Case& c : cases) {
+        ScrollBar bar(100, 10000, 1000);
+        QVERIFY(bar.focusPolicy() & Qt::TabFocus);
+        QSignalSpy changed(&bar, &ScrollBar::changed);
+        QSignalSpy scrolled(&bar, &ScrollBar::scrolled);
+        QTest::keyClick(&bar, c.key);
+        QVERIFY2(bar.value() == c.expected,
+                 qPrintable(QStringLiteral("%1: %2").arg(c.name).arg(bar.value())));
+        QVERIFY2(changed.size() == 1 && scrolled.isEmpty(), c.name);
+    }
+    // The mouse still steps by one in the trough.
+    QCOMPARE(ScrollBar(0, 40, 0).pageStep(), 1);
+    ScrollBar small(1, 4, 1);
+    QCOMPARE(small.keyPageStep(), 1);
+    ScrollBar bar(0, 40, 20);
+    QSignalSpy entry(&bar, &ScrollBar::entryRequested);
+    QTest::keyClick(&bar, Qt::Key_Return);
+    QCOMPARE(entry.size(), 1);
+}
+
+void TestSharedWidgets::escapeClosesTopmostPanel() {
+    QWidget window;
+    window.resize(200, 200);
+    auto* view = new QWidget(&window);
+    auto* error = new QWidget(&window);
+    closeOnEscape(&window, view, [view] { view->hide(); });
+    closeOnEscape(&window, error, [error] { error->hide(); });
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QVERIFY(!error->isVisible());
+    QVERIFY(view->isVisible());
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QVERIFY(!view->isVisible());
+    QTest::keyClick(&window, Qt::Key_Escape); // nothing left to close
+}
+
+void TestSharedWidgets::navStripPageKeys() {
+    QWidget page;
+    page.resize(px(9480), px(6795));
+    const NavStrip s = makeNavStrip(&page);
+    page.show();
+    QApplication::setActiveWindow(&page);
+    QVERIFY(QTest::qWaitForWindowActive(&page));
+    QSignalSpy back(s.back, &ClickLabel::clicked);
+    QSignalSpy forward(s.forward, &ClickLabel::clicked);
+    QTest::keyClick(&page, Qt::Key_Right, Qt::AltModifier);
+    QCOMPARE(forward.size(), 1);
+    QTest::keyClick(&page, Qt::Key_Left, Qt::AltModifier);
+    QCOMPARE(back.size(), 1);
+    s.forward->hide(); // the last page
+    QTest::keyClick(&page, Qt::Key_Right, Qt::AltModifier);
+    QCOMPARE(forward.size(), 1);
+    nameControls(&page); // the pictures are named by the titles of their SVGs
+    QCOMPARE(s.back->accessibleName(), QStringLiteral("Back"));
+    QCOMPARE(s.forward->accessibleName(), QStringLiteral("Forward"));
+    QCOMPARE(s.menu->accessibleName(), QStringLiteral("Menu"));
+}
+
+void TestSharedWidgets::typedValueRule() {
+    struct Case {
+        const char* typed;
+        BarRule rule;
+        int position; // -1: refused
+        const char* message;
+    };
+    const BarRule rate{100, 10000, 1000, 0};
+    const BarRule potential{0, 40, 10, 20};
+    const BarRule temperature{200, 400, 1, 0};
+    const char* rateRange = "Type a number from 0.1 to 10 in steps of 0.001.";
+    const Case cases[] = {
+        {"1", rate, 1000, ""},
+        {" 0.1234 ", rate, 123, ""}, // to the nearest step
+        {"10.0004", rate, 10000, ""},
+        {"0,5", rate, 500, ""},
+        {"10.01", rate, -1, rateRange},
+        {"0.09", rate, -1, rateRange},
+        {"fast", rate, -1, rateRange},
+        {"", rate, -1, rateRange},
+        {"-0.73", potential, 13, ""},
+        {"2.5", potential, -1, "Type a number from -2 to 2 in steps of 0.1."},
+        {"250", temperature, 250, ""},
+        {"500", temperature, -1, "Type a whole number from 200 to 400."},
+    };
+    for (const Case& c : cases) {
+        const TypedValue v =
+            readTypedValue(QString::fromLatin1(c.typed), c.rule.min, c.rule.max, c.rule);
+        QVERIFY2(v.accepted == (c.position >= 0), c.typed);
+        if (v.accepted) {
+            QVERIFY2(v.position == c.position, c.typed);
+        } else {
+            QCOMPARE(v.message, QString::fromLatin1(c.message));
+        }
+    }
+}
+
+void TestSharedWidgets::typedValueEditor() {
+    QWidget window;
+    window.resize(400, 200);
+    auto* bar = new ScrollBar(100, 10000, 100, &window);
+    bar->setGeometry(10, 10, 89, 17);
+    auto* label = new QLabel(QStringLiteral("0.1"), &window);
+    label->setGeometry(10, 30, 57, 17);
+    acceptTypedValues(label, bar, BarRule{100, 10000, 1000, 0});
+    connect(bar, &ScrollBar::changed, label,
+            [bar, label] { label->setText(QString::number(bar->value() / 1000.0)); });
+    bool escapedWindow = false;
+    closeOnEscape(&window, &window, [&] { escapedWindow = true; });
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QSignalSpy changed(bar, &ScrollBar::changed);
+    auto editor = [&] { return window.findChild<QLineEdit*>(QStringLiteral("typedValue")); };
+    auto message = [&] { return window.findChild<QLabel*>(QStringLiteral("typedValueMessage")); };
+
+    QTest::mouseDClick(label, Qt::LeftButton);
+    QVERIFY(editor() != nullptr && editor()->hasFocus());
+    QCOMPARE(editor()->text(), QStringLiteral("0.1"));
+    QTest::keyClicks(editor(), QStringLiteral("1.2346"));
+    QTest::keyClick(editor(), Qt::Key_Return);
+    QCOMPARE(bar->value(), 1235); // quantised like the bar: 1.235 V/s
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(label->text(), QStringLiteral("1.235"));
+    QTRY_VERIFY(editor() == nullptr);
+
+    // Out of range: refused with a message, the editor stays; Esc leaves it.
+    bar->setFocus();
+    QTest::keyClick(bar, Qt::Key_Return);
+    QVERIFY(editor() != nullptr);
+    QTest::keyClicks(editor(), QStringLiteral("12"));
+    QTest::keyClick(editor(), Qt::Key_Return);
+    QVERIFY(message() != nullptr && message()->isVisible());
+    QCOMPARE(message()->text(), QStringLiteral("Type a number from 0.1 to 10 in steps of 0.001."));
+    QVERIFY(message()->geometry().top() >= editor()->geometry().bottom());
+    QCOMPARE(bar->value(), 1235);
+    QTest::keyClick(editor(), Qt::Key_Escape);
+    QVERIFY(!escapedWindow); // Esc belonged to the editor
+    QTRY_VERIFY(editor() == nullptr && message() == nullptr);
+    QVERIFY(bar->hasFocus());
+    QCOMPARE(changed.size(), 1);
+}
+
+void TestSharedWidgets::comfortableScale() {
+    struct Case {
+        int available;
+        double scale;
+    };
+    // About two thirds of the height, in half steps; at least 1; the window fits.
+    const Case cases[] = {{600, 1},  {768, 1},  {1024, 1.5}, {1080, 1.5},
+                          {1440, 2}, {1600, 2}, {2160, 3},   {800, 1}};
+    for (const Case& c : cases) {
+        QVERIFY2(tarnix::comfortableScale(c.available) == c.scale,
+                 qPrintable(QString::number(c.available)));
+    }
+    QCOMPARE(scaleValue(QStringLiteral("2")), std::optional<double>(2));
+    QCOMPARE(scaleValue(QStringLiteral("1.5")), std::optional<double>(1.5));
+    QVERIFY(!scaleValue(QStringLiteral("0")));
+    QVERIFY(!scaleValue(QStringLiteral("big")));
+    QVERIFY(!scaleValue(QStringLiteral("9")));
 }
 
 QTEST_MAIN(TestSharedWidgets)

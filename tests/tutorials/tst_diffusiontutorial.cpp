@@ -268,6 +268,14 @@ void TestDiffusionTutorial::productCurveAndDots() {
     QVERIFY2(last > width / 2, qPrintable(QString::number(last)));
     // The bulk keeps its dots right across, beyond the depleted columns.
     QVERIFY(columnsWith(t.PlotBulk, QColor(128, 128, 128)).second >= t.PlotBulk->width() - 2);
+    // Thousands of dots and the curve are one drawing: one repaint request
+    // per plot.
+    QApplication::processEvents();
+    const int bulkRequests = t.PlotBulk->updateRequests();
+    const int productRequests = t.PlotProduct->updateRequests();
+    t.calculate();
+    QCOMPARE(t.PlotBulk->updateRequests(), bulkRequests + 1);
+    QCOMPARE(t.PlotProduct->updateRequests(), productRequests + 1);
 }
 
 void TestDiffusionTutorial::moviePlaysAndTheButtonRestartsIt() {

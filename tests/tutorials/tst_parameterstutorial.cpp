@@ -107,6 +107,12 @@ class TestParametersTutorial : public QObject {
         return 0;
     }
 
+    // The screen as the active window, which takes the keys.
+    bool activate() {
+        QApplication::setActiveWindow(t.get());
+        return QTest::qWaitForWindowActive(t.get());
+    }
+
 private slots:
     void initTestCase() { registerFontSubstitutions(); }
     void init() {
@@ -155,10 +161,19 @@ private slots:
             {false, 1, false}, {true, 2, true},  {true, 3, true},   {true, 3, false},
             {false, 2, true},  {false, 1, true}, {false, 1, false},
         };
+        // Every other step by Alt+Right or Alt+Left.
+        QVERIFY(activate());
+        bool byKey = false;
         for (const auto& step : steps) {
             const int before = t->runsDrawn();
-            click(step.forward ? static_cast<QWidget*>(t->BtnForward1)
-                               : static_cast<QWidget*>(t->BtnBack1));
+            if (byKey) {
+                QTest::keyClick(t.get(), step.forward ? Qt::Key_Right : Qt::Key_Left,
+                                Qt::AltModifier);
+            } else {
+                click(step.forward ? static_cast<QWidget*>(t->BtnForward1)
+                                   : static_cast<QWidget*>(t->BtnBack1));
+            }
+            byKey = !byKey;
             QCOMPARE(page(), step.page);
             QCOMPARE(t->runsDrawn() > before, step.runs);
             QVERIFY(plotted());
@@ -331,6 +346,12 @@ private slots:
         QVERIFY(!find("WinParameters")->isVisible());
         const QPoint centre = errorbox->geometry().center();
         QVERIFY(errorbox->isAncestorOf(errorbox->parentWidget()->childAt(centre)));
+        // Esc closes it as "OK" does.
+        QVERIFY(activate());
+        QTest::keyClick(t.get(), Qt::Key_Escape);
+        QVERIFY(!errorbox->isVisible());
+        ratebar()->setValue(3000);
+        QVERIFY(errorbox->isVisible());
         click(find("Errorboxcommand"));
         QVERIFY(!errorbox->isVisible());
         QVERIFY(text("errorlabel").isEmpty());
@@ -346,6 +367,7 @@ private slots:
         QTest::newRow("equal") << 2.5 << -2.5 << 2.5 << QStringLiteral("2500.");
         QTest::newRow("all negative") << 0.0 << -0.0123 << 0.0123 << QStringLiteral("12.3");
         QTest::newRow("no current") << 0.0 << 0.0 << 0.001 << QStringLiteral("1.");
+        QTest::newRow("numerical noise") << 3e-19 << -1e-19 << 0.001 << QStringLiteral("1.");
     }
     void currentAxisFromTheRunsExtremes() {
         QFETCH(double, largest);

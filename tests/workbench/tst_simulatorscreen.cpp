@@ -7,6 +7,7 @@
 #include "shell/Layout.h"
 #include "shell/NavStrip.h"
 #include "shell/ScrollBar.h"
+#include "tests/workbench/ControlLookup.h"
 #include "workbench/SimulatorScreen.h"
 
 #include <QPrinterInfo>
@@ -57,11 +58,7 @@ class SimulatorScreenTest : public QObject {
     std::unique_ptr<SimulatorScreen> screen;
 
     template <typename T = QWidget> T* find(const QString& name) {
-        T* w = screen->findChild<T*>(name);
-        if (w == nullptr) {
-            qFatal("no control %s", qPrintable(name));
-        }
-        return w;
+        return controlNamed<T>(screen.get(), name);
     }
     QString text(const QString& name) { return find<QLabel>(name)->text(); }
     bool visible(const QString& name) { return find(name)->isVisible(); }

@@ -1,6 +1,7 @@
 // tarnix-screenshots OUTDIR: opens each screen, and each state of it worth
 // seeing, offscreen and writes one PNG per shot into OUTDIR. A new screen adds
-// its rows to the table of shots below.
+// its rows to the table of shots below. Shots at scale 2 (named "@2x") are
+// taken by the tool run again with QT_SCALE_FACTOR=2.
 
 #include "DiffusionShots.h"
 #include "app/Screens.h"
@@ -28,6 +29,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QProcess>
 
 #include <cstdio>
 #include <functional>
@@ -41,6 +43,7 @@ namespace {
 struct Shot {
     const char* name;
     std::function<QWidget*()> prepare;
+    double scale = 1; // the program's scale the shot is taken at
 };
 
 QWidget* shown(QWidget* w) {
@@ -363,6 +366,33 @@ const std::vector<Shot>& shots() {
         {"diffusion-2-time-2", [] { return diffusionshots::diffusionDemonstration(2000, 2); }},
         {"diffusion-2-time-40", [] { return diffusionshots::diffusionDemonstration(2000, 40); }},
         {"diffusion-movie-missing", [] { return diffusionshots::diffusionMovieMissing(); }},
+        {"simulator-run@2x",
+         [] { return simulator([](SimulatorScreen& s) { s.CommCalc_Click(); }); }, 2},
+        {"simulator-detailed-view@2x",
+         [] {
+             return simulator([](SimulatorScreen& s) {
+                 s.CommCalc_Click();
+                 s.Plot_Click(0);
+                 s.Plot_MouseMove(1, -0.5, 0.01234);
+             });
+         },
+         2},
+        {"voltammogram-2-correct@2x",
+         [] { return voltammogram(2, [](auto& t) { t.Sensor_Click(5); }); }, 2},
+        {"applied-voltage-2@2x", [] { return appliedVoltage(2); }, 2},
+        {"title@2x", [] { return shown(new TitleScreen); }, 2},
+        {"parameters-3@2x", [] { return parameters(3); }, 2},
+        {"profile-1@2x",
+         [] {
+             return profile([](ProfileTutorial& t) {
+                 t.Profile_Click(1);
+                 clickActivity(t, 6);
+             });
+         },
+         2},
+        {"diffusion-1@2x", [] { return diffusionshots::diffusionMovie(8); }, 2},
+        {"diffusion-2-time-2@2x", [] { return diffusionshots::diffusionDemonstration(2000, 2); },
+         2},
     };
     return table;
 }
@@ -400,8 +430,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot create %s\n", qPrintable(out.absolutePath()));
         return 1;
     }
+    const double scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                             ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+                             : 1.0;
     int failures = 0;
     for (const Shot& shot : shots()) {
+        if (shot.scale != scale) {
+            continue;
+        }
         QWidget* w = shot.prepare();
         QApplication::processEvents();
         const QString path = out.filePath(QString::fromLatin1(shot.name) + QStringLiteral(".png"));
@@ -415,6 +451,21 @@ int main(int argc, char** argv) {
             w->close();
         }
         QApplication::processEvents();
+    }
+    if (scale != 1.0) {
+        return failures == 0 ? 0 : 1;
+    }
+    // The shots at scale 2, by the tool run again at that scale.
+    QProcess scaled;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+    scaled.setProcessEnvironment(env);
+    scaled.setProcessChannelMode(QProcess::ForwardedChannels);
+    scaled.start(QCoreApplication::applicationFilePath(), {args[1]});
+    if (!scaled.waitForFinished(-1) || scaled.exitStatus() != QProcess::NormalExit ||
+        scaled.exitCode() != 0) {
+        std::fprintf(stderr, "failed: the shots at scale 2\n");
+        ++failures;
     }
     const QString cursorPath = out.filePath(QStringLiteral("hand-cursor.png"));
     if (!writeCursorSheet(cursorPath)) {
