@@ -1,5 +1,7 @@
 // Renders the title screen's two pictures into the folder named on the
-// command line, as LargeLight.rgb32 and AltLight.rgb32: the raw pixels of a
+// command line, as LargeLight.rgb32 and AltLight.rgb32, and at twice the
+// resolution for denser screens as LargeLight@2x.rgb32 and AltLight@2x.rgb32:
+// the raw pixels of a
 // QImage::Format_RGB32 image, row after row, in the byte order of the machine
 // that builds (and so runs) the program. TitlePictures.cpp reads them back.
 
@@ -40,10 +42,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: cannot create %s\n", argv[0], argv[1]);
         return 1;
     }
-    const bool written = writePixels(tarnix::renderLightningScene(),
-                                     folder.filePath(QStringLiteral("LargeLight.rgb32"))) &&
-                         writePixels(tarnix::renderDarkCloudsScene(),
-                                     folder.filePath(QStringLiteral("AltLight.rgb32")));
+    bool written = true;
+    for (const int scale : {1, 2}) {
+        const QString suffix = scale == 1 ? QStringLiteral(".rgb32") : QStringLiteral("@2x.rgb32");
+        written = written &&
+                  writePixels(tarnix::renderLightningScene(scale),
+                              folder.filePath(QStringLiteral("LargeLight") + suffix)) &&
+                  writePixels(tarnix::renderDarkCloudsScene(scale),
+                              folder.filePath(QStringLiteral("AltLight") + suffix));
+    }
     if (!written) {
         std::fprintf(stderr, "%s: cannot write the pictures into %s\n", argv[0], argv[1]);
         return 1;

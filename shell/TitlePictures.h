@@ -7,7 +7,9 @@
 
 namespace tarnix {
 
-QPixmap lightningPicture();  // 527 × 384
-QPixmap darkCloudsPicture(); // 528 × 384
+// For a screen of the given pixel ratio: above 1, the pictures have twice
+// the pixels each way and a pixel ratio of 2.
+QPixmap lightningPicture(double pixelRatio = 1);  // 527 × 384
+QPixmap darkCloudsPicture(double pixelRatio = 1); // 528 × 384
 
 } // namespace tarnix

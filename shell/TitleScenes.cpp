@@ -50,24 +50,24 @@ double fbm(double x, double y, int octaves) {
     return sum / norm;
 }
 
-// Cloud density 0..1 at each pixel of the scene.
-const std::vector<double>& cloudDensity() {
-    static const std::vector<double> density = [] {
-        std::vector<double> d(SceneWidth * SceneHeight);
-        for (int y = 0; y < SceneHeight; ++y) {
-            for (int x = 0; x < SceneWidth; ++x) {
-                // Clouds are wider than tall; the domain is warped for billows.
-                const double u = x / 110.0, v = y / 70.0;
-                const double wx = fbm(u + 3.1, v + 1.7, 4);
-                const double wy = fbm(u + 8.3, v + 2.9, 4);
-                double n = fbm(u + 1.6 * wx, v + 1.6 * wy, 6);
-                n = std::clamp((n - 0.32) / 0.45, 0.0, 1.0);
-                d[y * SceneWidth + x] = n;
-            }
+// Cloud density 0..1 at each pixel of the scene rendered at `scale` pixels
+// to the scene's unit.
+std::vector<double> cloudDensity(int scale) {
+    const int width = SceneWidth * scale;
+    const int height = SceneHeight * scale;
+    std::vector<double> d(std::size_t(width) * height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            // Clouds are wider than tall; the domain is warped for billows.
+            const double u = (double(x) / scale) / 110.0, v = (double(y) / scale) / 70.0;
+            const double wx = fbm(u + 3.1, v + 1.7, 4);
+            const double wy = fbm(u + 8.3, v + 2.9, 4);
+            double n = fbm(u + 1.6 * wx, v + 1.6 * wy, 6);
+            n = std::clamp((n - 0.32) / 0.45, 0.0, 1.0);
+            d[std::size_t(y) * width + x] = n;
         }
-        return d;
-    }();
-    return density;
+    }
+    return d;
 }
 
 QRgb cloudColour(double n, double y, double glow) {
@@ -126,8 +126,10 @@ void boltPath(std::mt19937& rng, QPointF a, QPointF b, double spread, int depth,
     }
 }
 
-QImage renderScene(bool lightning, double brightness) {
-    const auto& density = cloudDensity();
+QImage renderScene(bool lightning, double brightness, int scale) {
+    const int width = SceneWidth * scale;
+    const int height = SceneHeight * scale;
+    const std::vector<double> density = cloudDensity(scale);
     std::vector<std::vector<QPointF>> strokes;
     std::vector<double> widths;
     if (lightning) {
@@ -137,7 +139,7 @@ QImage renderScene(bool lightning, double brightness) {
         boltPath(rng, {250, 170}, {215, 372}, 30, 1, strokes, widths, 1.2);
     }
     // Light of the bolts on the clouds: a soft falloff from every stroke point.
-    std::vector<double> glow(SceneWidth * SceneHeight, 0.0);
+    std::vector<double> glow(std::size_t(width) * height, 0.0);
     if (lightning) {
         QImage glowImg(SceneWidth / 4, SceneHeight / 4, QImage::Format_Grayscale8);
         glowImg.fill(0);
@@ -157,22 +159,23 @@ QImage renderScene(bool lightning, double brightness) {
                 line[gx] = static_cast<uchar>(std::clamp(sum, 0.0, 1.0) * 255);
             }
         }
-        const QImage big = glowImg.scaled(SceneWidth, SceneHeight, Qt::IgnoreAspectRatio,
-                                          Qt::SmoothTransformation);
-        for (int y = 0; y < SceneHeight; ++y) {
+        const QImage big =
+            glowImg.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        for (int y = 0; y < height; ++y) {
             const uchar* line = big.constScanLine(y);
-            for (int x = 0; x < SceneWidth; ++x) {
-                glow[y * SceneWidth + x] = line[x] / 255.0;
+            for (int x = 0; x < width; ++x) {
+                glow[std::size_t(y) * width + x] = line[x] / 255.0;
             }
         }
     }
 
-    QImage img(SceneWidth, SceneHeight, QImage::Format_RGB32);
-    for (int y = 0; y < SceneHeight; ++y) {
+    QImage img(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < SceneWidth; ++x) {
-            const double n = density[y * SceneWidth + x];
-            const QRgb c = cloudColour(n, y, glow[y * SceneWidth + x] * (0.3 + 0.7 * n));
+        for (int x = 0; x < width; ++x) {
+            const std::size_t at = std::size_t(y) * width + x;
+            const double n = density[at];
+            const QRgb c = cloudColour(n, double(y) / scale, glow[at] * (0.3 + 0.7 * n));
             line[x] = qRgb(int(qRed(c) * brightness), int(qGreen(c) * brightness),
                            int(qBlue(c) * brightness));
         }
@@ -182,6 +185,7 @@ QImage renderScene(bool lightning, double brightness) {
     }
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     p.setCompositionMode(QPainter::CompositionMode_Plus);
     for (std::size_t s = 0; s < strokes.size(); ++s) {
         QPainterPath path;
@@ -212,12 +216,12 @@ QImage renderScene(bool lightning, double brightness) {
 
 } // namespace
 
-QImage renderLightningScene() {
-    return renderScene(true, 1.0).copy(0, 0, 527, 384);
+QImage renderLightningScene(int scale) {
+    return renderScene(true, 1.0, scale).copy(0, 0, 527 * scale, 384 * scale);
 }
 
-QImage renderDarkCloudsScene() {
-    return renderScene(false, 0.42);
+QImage renderDarkCloudsScene(int scale) {
+    return renderScene(false, 0.42, scale);
 }
 
 } // namespace tarnix

@@ -54,7 +54,7 @@ TitleScreen::TitleScreen(QWidget* parent) : Screen(QStringLiteral("Tarnix"), 948
     setObjectName(QStringLiteral("TitleScreen"));
     setBackground(Qt::black);
 
-    LargeLight = new ClickPicture(lightningPicture(), this);
+    LargeLight = new ClickPicture(lightningPicture(devicePixelRatioF()), this);
     LargeLight->setObjectName(QStringLiteral("LargeLight"));
     LargeLight->setAccessibleName(QStringLiteral("Lightning over dark clouds"));
     placeAt(LargeLight, 720, 360);
@@ -123,7 +123,7 @@ void TitleScreen::Form_Load() {
 
 void TitleScreen::ShowCredits() {
     if (AltLight->pixmap().isNull()) {
-        AltLight->setPicture(darkCloudsPicture());
+        AltLight->setPicture(darkCloudsPicture(devicePixelRatioF()));
     }
     LargeLight->hide();
     AltLight->show();

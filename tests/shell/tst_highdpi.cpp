@@ -95,9 +95,12 @@ void TestHighDpi::pictures() {
     QCOMPARE(button.grab().size(), QSize(50, 66));
     QVERIFY(mixedBlocks(button.grab().toImage()) > 10);
 
-    // The title's stored picture has the screen's size in pixels: it is
-    // smoothed to the device's pixels, not drawn in blocks of 2 × 2.
-    ClickPicture title(lightningPicture(), nullptr);
+    // The title's stored picture comes with twice the pixels for this screen,
+    // so it is shown without being enlarged.
+    const QPixmap stored = lightningPicture(2);
+    QCOMPARE(stored.size(), QSize(1054, 768));
+    QCOMPARE(stored.devicePixelRatio(), 2.0);
+    ClickPicture title(stored, nullptr);
     QCOMPARE(title.size(), QSize(527, 384));
     const QImage shownTitle = title.grab().toImage();
     QCOMPARE(shownTitle.size(), QSize(1054, 768));

@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <utility>
+
 using namespace tarnix;
 using test::liveScreens;
 
@@ -193,6 +195,14 @@ void TestScreens::titlePicturesAreTheRenderedScenes() {
     const QImage dark = darkCloudsPicture().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(large, renderLightningScene().convertToFormat(QImage::Format_RGB32));
     QCOMPARE(dark, renderDarkCloudsScene().convertToFormat(QImage::Format_RGB32));
+    // The versions for denser screens are the same scenes at twice the resolution.
+    const std::pair<QPixmap, QImage> dense[] = {{lightningPicture(2), renderLightningScene(2)},
+                                                {darkCloudsPicture(2), renderDarkCloudsScene(2)}};
+    for (const auto& [stored, scene] : dense) {
+        QImage expected = scene.convertToFormat(QImage::Format_RGB32);
+        expected.setDevicePixelRatio(2);
+        QCOMPARE(stored.toImage().convertToFormat(QImage::Format_RGB32), expected);
+    }
 }
 
 void TestScreens::menuLayout() {
