@@ -4,7 +4,7 @@
 
 #include "shell/Fonts.h"
 #include "shell/Layout.h"
-#include "workbench/SimulatorScreen.h"
+#include "tests/workbench/SimulatorFixture.h"
 
 #include <QLabel>
 #include <QPrinterInfo>
@@ -14,19 +14,8 @@
 
 using namespace tarnix;
 
-class PrintTest : public QObject {
+class PrintTest : public QObject, SimulatorFixture {
     Q_OBJECT
-
-    std::unique_ptr<SimulatorScreen> screen;
-
-    QWidget* find(const QString& name) {
-        QWidget* w = screen->findChild<QWidget*>(name);
-        if (w == nullptr) {
-            qFatal("no control %s", qPrintable(name));
-        }
-        return w;
-    }
-    bool visible(const QString& name) { return find(name)->isVisible(); }
 
     // A finished run of the default experiment, shown in the detailed view.
     void openDetailedView() {
@@ -57,11 +46,7 @@ class PrintTest : public QObject {
 
 private slots:
     void initTestCase() { registerFontSubstitutions(); }
-    void init() {
-        screen = std::make_unique<SimulatorScreen>();
-        screen->setAttribute(Qt::WA_DeleteOnClose, false);
-        screen->show();
-    }
+    void init() { showNewScreen(); }
     void cleanup() { screen.reset(); }
 
     void printsToTheDefaultPrinter() {

@@ -6,7 +6,7 @@
 #include "shell/Fonts.h"
 #include "shell/Layout.h"
 #include "shell/ScrollBar.h"
-#include "tests/workbench/ControlLookup.h"
+#include "tests/workbench/SimulatorFixture.h"
 #include "workbench/SimulatorScreen.h"
 
 #include <QApplication>
@@ -20,16 +20,9 @@
 
 using namespace tarnix;
 
-class SimulatorKeysTest : public QObject {
+class SimulatorKeysTest : public QObject, SimulatorFixture {
     Q_OBJECT
 
-    std::unique_ptr<SimulatorScreen> screen;
-
-    template <typename T = QWidget> T* find(const QString& name) {
-        return controlNamed<T>(screen.get(), name);
-    }
-    QString text(const QString& name) { return find<QLabel>(name)->text(); }
-    bool visible(const QString& name) { return find(name)->isVisible(); }
     void key(const QString& control, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
         QWidget* w = find(control);
         w->setFocus(Qt::TabFocusReason);
@@ -48,9 +41,7 @@ class SimulatorKeysTest : public QObject {
 private slots:
     void initTestCase() { registerFontSubstitutions(); }
     void init() {
-        screen = std::make_unique<SimulatorScreen>();
-        screen->setAttribute(Qt::WA_DeleteOnClose, false);
-        screen->show();
+        showNewScreen();
         QApplication::setActiveWindow(screen.get());
         QVERIFY(QTest::qWaitForWindowActive(screen.get()));
     }

@@ -7,7 +7,7 @@
 #include "shell/Layout.h"
 #include "shell/NavStrip.h"
 #include "shell/ScrollBar.h"
-#include "tests/workbench/ControlLookup.h"
+#include "tests/workbench/SimulatorFixture.h"
 #include "workbench/SimulatorScreen.h"
 
 #include <QPrinterInfo>
@@ -52,16 +52,9 @@ bool imageBlank(const QImage& image) {
 
 } // namespace
 
-class SimulatorScreenTest : public QObject {
+class SimulatorScreenTest : public QObject, SimulatorFixture {
     Q_OBJECT
 
-    std::unique_ptr<SimulatorScreen> screen;
-
-    template <typename T = QWidget> T* find(const QString& name) {
-        return controlNamed<T>(screen.get(), name);
-    }
-    QString text(const QString& name) { return find<QLabel>(name)->text(); }
-    bool visible(const QString& name) { return find(name)->isVisible(); }
     ScrollBar* bar(const QString& name) { return find<ScrollBar>(name); }
     SimulatorState& state() { return screen->state(); }
     void run() { screen->CommCalc_Click(); }
@@ -71,11 +64,7 @@ class SimulatorScreenTest : public QObject {
 
 private slots:
     void initTestCase() { registerFontSubstitutions(); }
-    void init() {
-        screen = std::make_unique<SimulatorScreen>();
-        screen->setAttribute(Qt::WA_DeleteOnClose, false);
-        screen->show();
-    }
+    void init() { showNewScreen(); }
     void cleanup() { screen.reset(); }
 
     void opensOnTheReactionListWithMechanismOneAndEmptyPlots() {
