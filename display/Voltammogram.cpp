@@ -1,7 +1,9 @@
 #include "display/Voltammogram.h"
 
+#include "display/PlotAxes.h"
 #include "shell/DrawingPanel.h"
 #include "shell/NumberText.h"
+#include "shell/Palette.h"
 
 #include <QColor>
 #include <QLabel>
@@ -12,8 +14,6 @@
 namespace tarnix {
 
 namespace {
-
-const QColor AxisGrey{128, 128, 128};
 
 // Below this no parameter setting gives a current: the smallest electrode
 // with the least material and the slowest diffusion still peaks near 5e-9 mA.
@@ -39,11 +39,21 @@ double largestCurrent(const SimulatorState& s) {
     return largest;
 }
 
+// The panel's user coordinates are the negated potential across and the
+// value upwards, so that the panel maps points as `axes` does.
+void setAxes(DrawingPanel* panel, const PlotAxes& axes) {
+    panel->setScale(-axes.leftPotential, axes.topValue, -axes.rightPotential, axes.bottomValue);
+}
+
+// The plot's axes: ±2 V with a little room at either end.
+PlotAxes runAxes(const QWidget* panel, double top, double bottom) {
+    return {QRectF(panel->rect()), 2.005, -2.005, top, bottom};
+}
+
 } // namespace
 
 const std::array<QColor, 4>& cycleColours() {
-    static const std::array<QColor, 4> colours = {QColor(0, 0, 0), QColor(128, 0, 0),
-                                                  QColor(0, 0, 128), QColor(255, 0, 255)};
+    static const std::array<QColor, 4> colours = {QColor(Qt::black), Maroon, Navy, Magenta};
     return colours;
 }
 
@@ -88,12 +98,12 @@ void Scaling(SimulatorState& s, const PlotSet& plots, CurrentAxisFrom axis) {
     const double points = s.Ncycles * s.PointsPerCycle;
     DrawingPanel* plot = plots.Plot[s.ZoomOn != 0 ? 1 : 0];
 
-    plot->setScale(-2.005, scale, 2.005, -scale);
-    plot->line(-2, 0, 2, 0, AxisGrey);
-    plot->line(0, -scale, 0, scale, AxisGrey);
+    setAxes(plot, runAxes(plot, scale, -scale));
+    plot->line(-2, 0, 2, 0, Grey);
+    plot->line(0, -scale, 0, scale, Grey);
     if (plots.Generator != nullptr) {
-        plots.Generator->setScale(-2.005, points, 2.005, 0);
-        plots.Generator->line(0, 0, 0, points, AxisGrey);
+        setAxes(plots.Generator, runAxes(plots.Generator, points, 0));
+        plots.Generator->line(0, 0, 0, points, Grey);
     }
     for (QLabel* l : plots.LablMinVolt) {
         if (l != nullptr) {

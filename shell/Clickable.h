@@ -5,6 +5,8 @@
 // pointer movement over them, also with no button held, and show the
 // pointing-hand cursor.
 
+#include "shell/Palette.h"
+
 #include <QLabel>
 #include <QPixmap>
 
@@ -63,12 +65,5 @@ protected:
 // colour (transparent when invalid), font and alignment.
 void styleLabel(QLabel* l, const QColor& text, const QColor& background, const QFont& font,
                 Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop);
-
-// The shared colours.
-inline const QColor Navy{0, 0, 128};
-inline const QColor LightGrey{192, 192, 192};
-inline const QColor PaleGrey{224, 224, 224};
-inline const QColor Grey{128, 128, 128};
-inline const QColor DarkRed{192, 0, 0};
 
 } // namespace tarnix

@@ -2,6 +2,8 @@
 // Building blocks of screen controls (labels, titles, panels, command labels,
 // scroll bars), placed in layout units.
 
+#include "shell/Palette.h"
+
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -14,8 +16,6 @@ namespace tarnix {
 class ClickLabel;
 class Picture;
 class ScrollBar;
-
-inline const QColor HighlightBlue{0, 0, 192};
 
 // The screens' default control font: MS Sans Serif 8.25 pt.
 QFont controlFont(double points = 8.25, bool bold = false, bool italic = false);

@@ -98,7 +98,7 @@ private:
         if (message_ == nullptr) {
             message_ = new QLabel(window);
             message_->setObjectName(QStringLiteral("typedValueMessage"));
-            styleLabel(message_, Navy, QColor(255, 255, 225), label_->font());
+            styleLabel(message_, Navy, PaleYellow, label_->font());
             message_->setFrameShape(QFrame::Box);
             message_->setMargin(2);
         }

@@ -1,7 +1,9 @@
 #include "tutorials/Figures.h"
 
+#include "display/PlotAxes.h"
 #include "shell/Fonts.h"
 #include "shell/NumberText.h"
+#include "shell/Palette.h"
 #include "shell/Pictures.h"
 #include "tutorials/Curves.h"
 
@@ -17,12 +19,7 @@ namespace tarnix {
 
 namespace {
 
-const QColor Ink(0, 0, 0);
-const QColor AxisGrey(128, 128, 128);
-const QColor SecondCycle(192, 0, 0);
-const QColor LetterInk(0, 0, 128);
-const QColor LightGrey(192, 192, 192);
-const QColor FrameGrey(160, 160, 160);
+const QColor Ink = Qt::black;
 
 const QString Minus = QStringLiteral("\u2212");
 
@@ -47,7 +44,7 @@ void beginPainting(QPainter& p) {
 void frame(QPainter& p, const QImage& img) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QPen(FrameGrey, 1));
+    p.setPen(QPen(SilverGrey, 1));
     p.setBrush(Qt::NoBrush);
     const QSize size = img.deviceIndependentSize().toSize();
     p.drawRect(0, 0, size.width() - 1, size.height() - 1);
@@ -90,26 +87,19 @@ QRectF letterAt(QPainter& p, QChar letter, QPointF c) {
     return ink.translated(origin);
 }
 
-// Potential runs from +2 V at the left to −2 V at the right.
-struct Axes {
-    double zeroX;   // pixel column of 0 V
-    double perVolt; // pixels per volt
-    double zeroY;   // pixel row of zero current (or of time zero)
-    double perUnit; // pixels per µA (or per time step), upwards
-    QPointF at(double potential, double value) const {
-        return {zeroX - perVolt * potential, zeroY - perUnit * value};
-    }
-};
+// Potential runs from +2 V at the left to −2 V at the right; the value is
+// current in µA, or time in steps.
+using Axes = PlotAxes;
 
 // The potential axis with ticks at every volt from +2 to −2, labels at the
 // ends and the 0; the axis lies at row y.
 void potentialAxis(QPainter& p, const Axes& a, double y, bool labelEveryVolt) {
-    p.setPen(QPen(AxisGrey, 1));
+    p.setPen(QPen(Grey, 1));
     p.drawLine(a.at(2, 0).x(), y, a.at(-2, 0).x(), y);
     p.setFont(sans(10));
     for (int v = 2; v >= -2; --v) {
         const double x = a.at(v, 0).x();
-        p.setPen(QPen(AxisGrey, 1));
+        p.setPen(QPen(Grey, 1));
         p.drawLine(QPointF(x, y), QPointF(x, y + 3));
         if (labelEveryVolt || v == 2 || v == -2) {
             p.setPen(Ink);
@@ -141,15 +131,15 @@ void polyline(QPainter& p, const Axes& a, const std::vector<CurvePoint>& trace, 
 // The applied-voltage plot of a sweep: potential across, time upwards from
 // row zeroY, with the time axis at 0 V.
 void waveformPlot(QPainter& p, const Axes& a, const Cycles& cycles, double top) {
-    potentialAxis(p, a, a.zeroY, true);
-    p.setPen(QPen(AxisGrey, 1));
-    const QPointF base(a.zeroX, a.zeroY);
-    const QPointF tip(a.zeroX, top);
+    potentialAxis(p, a, a.zeroY(), true);
+    p.setPen(QPen(Grey, 1));
+    const QPointF base(a.zeroX(), a.zeroY());
+    const QPointF tip(a.zeroX(), top);
     p.drawLine(base, tip);
     arrowHead(p, tip, base, p.pen().color());
     int time = 0;
     for (std::size_t c = 0; c < cycles.size(); ++c) {
-        polyline(p, a, cycles[c], c == 0 ? Ink : SecondCycle, true, time);
+        polyline(p, a, cycles[c], c == 0 ? Ink : DarkRed, true, time);
     }
 }
 
@@ -160,22 +150,22 @@ void voltammogramPlot(QPainter& p, const Axes& a, const Cycles& cycles, double s
                       bool labelsRight) {
     const double top = a.at(0, scale).y();
     const double bottom = a.at(0, -scale).y();
-    p.setPen(QPen(AxisGrey, 1));
-    p.drawLine(QPointF(a.zeroX, top), QPointF(a.zeroX, bottom));
-    p.drawLine(QPointF(a.zeroX - 3, top), QPointF(a.zeroX + 3, top));
-    p.drawLine(QPointF(a.zeroX - 3, bottom), QPointF(a.zeroX + 3, bottom));
-    potentialAxis(p, a, a.zeroY, false);
+    p.setPen(QPen(Grey, 1));
+    p.drawLine(QPointF(a.zeroX(), top), QPointF(a.zeroX(), bottom));
+    p.drawLine(QPointF(a.zeroX() - 3, top), QPointF(a.zeroX() + 3, top));
+    p.drawLine(QPointF(a.zeroX() - 3, bottom), QPointF(a.zeroX() + 3, bottom));
+    potentialAxis(p, a, a.zeroY(), false);
     p.setPen(Ink);
     p.setFont(sans(10));
     const QString high = patternText(scale, "####.#");
     const QString low = signedText(patternText(-scale, "####.#"));
     const double capHalf = QFontMetricsF(p.font()).capHeight() / 2;
     if (labelsRight) {
-        p.drawText(QPointF(a.zeroX + 5, top + capHalf), high);
-        p.drawText(QPointF(a.zeroX + 5, bottom + capHalf), low);
+        p.drawText(QPointF(a.zeroX() + 5, top + capHalf), high);
+        p.drawText(QPointF(a.zeroX() + 5, bottom + capHalf), low);
     } else {
-        textRight(p, high, a.zeroX - 5, top + capHalf);
-        textRight(p, low, a.zeroX - 5, bottom + capHalf);
+        textRight(p, high, a.zeroX() - 5, top + capHalf);
+        textRight(p, low, a.zeroX() - 5, bottom + capHalf);
     }
     int unused = 0;
     for (const auto& trace : cycles) {
@@ -272,7 +262,7 @@ Features features(const std::vector<CurvePoint>& t, bool oxidation) {
 
 // The quiz figure's drawing scale: 2 V across 105 pixels; the current's zero
 // lies between the letters B and H, and ±16.7 µA span 202 pixels.
-const Axes QuizAxes{152.5, 52.5, 135.5, 6.05};
+const Axes QuizAxes = Axes::throughOrigin(152.5, 52.5, 135.5, 6.05);
 
 struct QuizLayout {
     Cycles cycles;
@@ -335,7 +325,7 @@ QImage appliedVoltageFigure() {
     beginPainting(p);
     const Cycles cycles = appliedWaveform(2);
     const double steps = static_cast<double>(cycles[0].size() - 1) * 2;
-    const Axes a{140, 47, 176, 138.0 / steps};
+    const Axes a = Axes::throughOrigin(140, 47, 176, 138.0 / steps);
 
     p.setPen(Ink);
     p.setFont(sans(12, true));
@@ -352,7 +342,7 @@ QImage appliedVoltageFigure() {
     const int neg = static_cast<int>(indexOfSwitch(first, false));
     const int pos = static_cast<int>(indexOfSwitch(first, true));
     p.setFont(letterFont());
-    p.setPen(LetterInk);
+    p.setPen(Navy);
     letterAt(p, 'A', a.at(first.front().potential, 0) + QPointF(-9, -8));
     letterAt(p, 'B', a.at(first[neg].potential, neg) + QPointF(9, 0));
     letterAt(p, 'C', a.at(first[pos].potential, pos) + QPointF(-9, 0));
@@ -362,7 +352,7 @@ QImage appliedVoltageFigure() {
     const double lx = 180;
     p.setPen(QPen(Ink, 1.4));
     p.drawLine(QPointF(lx, 34), QPointF(lx + 14, 34));
-    p.setPen(QPen(SecondCycle, 1.4));
+    p.setPen(QPen(DarkRed, 1.4));
     p.drawLine(QPointF(lx, 48), QPointF(lx + 14, 48));
     p.setPen(Ink);
     p.drawText(QPointF(lx + 18, 37.5), QStringLiteral("cycle 1"));
@@ -380,43 +370,43 @@ QImage readingFigure() {
     // Above: the applied potential of the sweep.
     const Cycles wave = reductionVoltammogram();
     const double steps = static_cast<double>(wave[0].size() - 1);
-    const Axes w{139, 46, 120, 92.0 / steps};
+    const Axes w = Axes::throughOrigin(139, 46, 120, 92.0 / steps);
     p.setPen(Ink);
     p.setFont(sans(12, true));
     textCentred(p, QStringLiteral("Applied Voltage"), usedWidth / 2.0, 15);
     waveformPlot(p, w, wave, 22);
     p.setPen(Ink);
     p.setFont(sans(11));
-    textCentred(p, QStringLiteral("Potential (V)"), w.zeroX, 147);
+    textCentred(p, QStringLiteral("Potential (V)"), w.zeroX(), 147);
     textUpwards(p, QStringLiteral("Time"), 14, 72);
     const auto& t = wave[0];
     const int turn = static_cast<int>(indexOfSwitch(t, false));
     const int last = static_cast<int>(t.size()) - 1;
     p.setFont(letterFont());
-    p.setPen(LetterInk);
+    p.setPen(Navy);
     letterAt(p, 'B', w.at(t.front().potential, 0) + QPointF(-9, -6));
     letterAt(p, 'E', w.at(t[turn].potential, turn) + QPointF(9, 0));
     letterAt(p, 'H', w.at(t.back().potential, last) + QPointF(-9, 2));
 
     // Divider between the two plots.
-    p.setPen(QPen(QColor(208, 208, 208), 1));
+    p.setPen(QPen(DividerGrey, 1));
     p.drawLine(QPointF(8, 157.5), QPointF(usedWidth - 8, 157.5));
 
     // Below: the voltammogram of the reduction.
     const double scale = currentScale(wave);
-    const Axes v{139, 46, 282, 81.0 / scale};
+    const Axes v = Axes::throughOrigin(139, 46, 282, 81.0 / scale);
     p.setPen(Ink);
     p.setFont(sans(12, true));
     textCentred(p, QStringLiteral("Cyclic Voltammogram"), usedWidth / 2.0, 177);
     voltammogramPlot(p, v, wave, scale, false);
     p.setPen(Ink);
     p.setFont(sans(11));
-    textCentred(p, QStringLiteral("Potential (V)"), v.zeroX, 379);
-    textUpwards(p, QStringLiteral("Current (\u00b5A)"), 14, v.zeroY);
+    textCentred(p, QStringLiteral("Potential (V)"), v.zeroX(), 379);
+    textUpwards(p, QStringLiteral("Current (\u00b5A)"), 14, v.zeroY());
 
     const Features f = features(t, false);
     p.setFont(letterFont());
-    p.setPen(LetterInk);
+    p.setPen(Navy);
     const auto pt = [&](const CurvePoint& c) { return v.at(c.potential, c.current); };
     letterAt(p, 'B', pt(f.start) + QPointF(-9, -6));
     letterAt(p, 'C', pt(f.onset) + QPointF(-2, -9));
@@ -445,10 +435,10 @@ QImage quizFigure() {
     voltammogramPlot(p, a, q.cycles, q.scale, true);
     p.setPen(Ink);
     p.setFont(sans(11));
-    textCentred(p, QStringLiteral("Potential (V)"), a.zeroX, 268);
-    textUpwards(p, QStringLiteral("Current (\u00b5A)"), 14, a.zeroY);
+    textCentred(p, QStringLiteral("Potential (V)"), a.zeroX(), 268);
+    textUpwards(p, QStringLiteral("Current (\u00b5A)"), 14, a.zeroY());
     p.setFont(letterFont());
-    p.setPen(LetterInk);
+    p.setPen(Navy);
     for (std::size_t i = 0; i < QuizLetters.size(); ++i) {
         letterAt(p, QLatin1Char(QuizLetters[i]), QuizLetterCentres[i]);
     }

@@ -1,6 +1,7 @@
 #include "tutorials/ProfilePictures.h"
 
 #include "core/ProfileExperiments.h"
+#include "display/PlotAxes.h"
 #include "shell/Clickable.h"
 #include "shell/Fonts.h"
 #include "shell/NavStrip.h"
@@ -18,9 +19,6 @@ namespace tarnix {
 
 namespace {
 
-const QColor Maroon(128, 0, 0);
-const QColor AxisGrey(160, 160, 160);
-const QColor NumberInk(192, 0, 0);
 const QString Minus = QStringLiteral("\u2212");
 
 QFont pixelFont(const QString& family, int pixels, bool bold = false) {
@@ -29,24 +27,21 @@ QFont pixelFont(const QString& family, int pixels, bool bold = false) {
     return f;
 }
 
-// Where a point of a voltammogram lies in a picture of width × height
-// spanning +volts (left) to -volts and +limit (top) to -limit.
-struct PlotMap {
-    double width, height, limit;
-    double volts = 2;
-    QPointF at(double potential, double current) const {
-        return {(volts - potential) / (2 * volts) * width,
-                (limit - current) / (2 * limit) * height};
-    }
-};
+// The axes of a picture of width × height spanning +volts (left) to -volts
+// and +limit (top) to -limit.
+PlotAxes pictureAxes(double width, double height, double limit, double volts = 2) {
+    return {QRectF(0, 0, width, height), volts, -volts, limit, -limit};
+}
 
 // The curve with its axes and two arrows for the scan direction: one above
 // the outward sweep, one below the return sweep.
-void drawVoltammogram(QPainter& p, const PlotMap& m, const profiles::Voltammogram& v) {
+void drawVoltammogram(QPainter& p, const PlotAxes& m, const profiles::Voltammogram& v) {
     const int last = v.pointCount();
-    p.setPen(QPen(AxisGrey, 1));
-    p.drawLine(QPointF(m.width / 2, 0), QPointF(m.width / 2, m.height));
-    p.drawLine(QPointF(0, m.height / 2), QPointF(m.width, m.height / 2));
+    p.setPen(QPen(SilverGrey, 1));
+    const double width = m.area.width();
+    const double height = m.area.height();
+    p.drawLine(QPointF(width / 2, 0), QPointF(width / 2, height));
+    p.drawLine(QPointF(0, height / 2), QPointF(width, height / 2));
     if (last < 2) {
         return;
     }
@@ -80,9 +75,9 @@ void drawVoltammogram(QPainter& p, const PlotMap& m, const profiles::Voltammogra
         const QPointF mid = (pa + pb) / 2 + QPointF(0, side * 5);
         const QPointF from = mid - u * 5.5;
         const QPointF to = mid + u * 5.5;
-        p.setPen(QPen(NumberInk, 1.2));
+        p.setPen(QPen(DarkRed, 1.2));
         p.drawLine(from, to - u * 3);
-        arrowHead(p, to, from, NumberInk, 5, 2.6);
+        arrowHead(p, to, from, DarkRed, 5, 2.6);
     };
     arrow(std::min(6, turn), -1);
     arrow(std::max(turn, last - 6), 1);
@@ -131,9 +126,9 @@ QImage profileThumbnail(int n) {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     // The curve fills the picture but for a margin all round.
-    const PlotMap m{141, 110, limit * 1.15, 1.45};
+    const PlotAxes m = pictureAxes(141, 110, limit * 1.15, 1.45);
     drawVoltammogram(p, m, d.curve);
-    p.setPen(QPen(AxisGrey, 1));
+    p.setPen(QPen(SilverGrey, 1));
     p.setBrush(Qt::NoBrush);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.drawRect(0, 0, 141 - 1, 110 - 1);
@@ -199,12 +194,13 @@ QImage plotVoltammogramPicture(const profiles::Voltammogram& v, int n, double li
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    const PlotMap m{PlotPictureWidth, PlotPictureHeight, limit == 0 ? 1 : std::abs(limit)};
+    const PlotAxes m =
+        pictureAxes(PlotPictureWidth, PlotPictureHeight, limit == 0 ? 1 : std::abs(limit));
     drawVoltammogram(p, m, v);
     const QFont font = pixelFont(MsSansSerif, 10, true);
     const QFontMetricsF fm(font);
     p.setFont(font);
-    p.setPen(NumberInk);
+    p.setPen(DarkRed);
     const auto& places = NumberPlaces[static_cast<std::size_t>(listOf(n))];
     for (const profiles::ActivityMark& mark : profiles::activityMarks(v, n)) {
         const auto place = std::find_if(places.begin(), places.end(), [&](const NumberPlace& np) {
