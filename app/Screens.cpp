@@ -1,5 +1,7 @@
 #include "app/Screens.h"
 
+#include "display/MenuPictures.h"
+#include "shell/MainMenu.h"
 #include "shell/Navigation.h"
 #include "tutorials/AppliedVoltageTutorial.h"
 #include "tutorials/DiffusionTutorial.h"
@@ -11,6 +13,7 @@
 namespace tarnix {
 
 void registerScreens() {
+    MainMenu::setPictures(overlaidVoltammogramsPicture, voltammogramPicture);
     registerScreen(Destination::Simulator, [] { return new SimulatorScreen; });
     registerScreen(Destination::SimParameters, [] { return new ParametersTutorial; });
     registerScreen(Destination::AppliedVoltage, [] { return new AppliedVoltageTutorial; });

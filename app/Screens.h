@@ -1,5 +1,6 @@
 #pragma once
-// Registers a factory for every destination of the main menu.
+// Registers a factory for every destination of the main menu, and the
+// menu's pictures.
 
 namespace tarnix {
 

@@ -1,5 +1,5 @@
 # The project's layers and which of them each may use. Dependencies point one way:
-#   core, shell  <  display  <  workbench  <  tutorials  <  app
+#   core  <  shell  <  display  <  workbench  <  tutorials  <  app
 # (the parameters tutorial hosts the workbench's simulator parts)
 # core links no Qt at all. The check runs at configure time over the link
 # libraries of each layer's target and over the #include lines of its sources.

@@ -2,11 +2,32 @@
 
 #include "shell/Fonts.h"
 #include "shell/Layout.h"
-#include "shell/MenuPictures.h"
 
 #include <QMouseEvent>
 
 namespace tarnix {
+
+namespace {
+
+struct PictureSources {
+    MainMenu::PictureSource overlaid;
+    MainMenu::PictureSource single;
+};
+
+PictureSources& pictureSources() {
+    static PictureSources sources;
+    return sources;
+}
+
+QPixmap pictureFrom(const MainMenu::PictureSource& source) {
+    return source ? QPixmap::fromImage(source()) : QPixmap();
+}
+
+} // namespace
+
+void MainMenu::setPictures(PictureSource overlaidVoltammograms, PictureSource voltammogram) {
+    pictureSources() = {std::move(overlaidVoltammograms), std::move(voltammogram)};
+}
 
 const std::array<MainMenu::ButtonInfo, 6>& MainMenu::buttons() {
     static const std::array<ButtonInfo, 6> table{{
@@ -39,12 +60,12 @@ MainMenu::MainMenu(QWidget* parent)
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(QPixmap::fromImage(overlaidVoltammogramsPicture()));
+    Image1->setPixmap(pictureFrom(pictureSources().overlaid));
     place(Image1, 240, 240, 3000, 1860);
     still(Image1);
     Image2 = new QLabel(this);
     Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setPixmap(QPixmap::fromImage(voltammogramPicture()));
+    Image2->setPixmap(pictureFrom(pictureSources().single));
     place(Image2, 7440, 3960, 1815, 2700);
     still(Image2);
 
@@ -81,8 +102,8 @@ MainMenu::MainMenu(QWidget* parent)
                              : screenFont(TimesNewRoman, 12, true),
                    simulator ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter));
         QPalette pal = b->palette();
-        pal.setColor(QPalette::Light, QColor(255, 255, 255));
-        pal.setColor(QPalette::Dark, QColor(64, 64, 64));
+        pal.setColor(QPalette::Light, Qt::white);
+        pal.setColor(QPalette::Dark, ShadowGrey);
         b->setPalette(pal);
         b->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         b->setLineWidth(1);

@@ -6,7 +6,10 @@
 #include "shell/Navigation.h"
 #include "shell/Screen.h"
 
+#include <QImage>
+
 #include <array>
+#include <functional>
 
 namespace tarnix {
 
@@ -23,6 +26,13 @@ public:
         QString hint;
     };
     static const std::array<ButtonInfo, 6>& buttons();
+
+    // The two decorative pictures (overlaid voltammograms, 200 × 124; one
+    // voltammogram, 121 × 180) are drawn by a layer above the shell, which
+    // hands them over here before the first menu opens. Without them their
+    // places stay empty.
+    using PictureSource = std::function<QImage()>;
+    static void setPictures(PictureSource overlaidVoltammograms, PictureSource voltammogram);
 
     QLabel* Label1 = nullptr;
     QLabel* Label3 = nullptr;

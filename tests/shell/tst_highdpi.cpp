@@ -2,9 +2,9 @@
 // QT_SCALE_FACTOR=2): twice the pixels each way, drawn at that resolution
 // rather than stretched from a picture of the screen's size.
 
+#include "display/MenuPictures.h"
 #include "shell/Clickable.h"
 #include "shell/DrawingPanel.h"
-#include "shell/MenuPictures.h"
 #include "shell/NavStrip.h"
 #include "shell/TitlePictures.h"
 #include "tutorials/Figures.h"

@@ -1,8 +1,10 @@
-#include "shell/MenuPictures.h"
+#include "display/MenuPictures.h"
 
 #include "core/Catalogue.h"
 #include "core/RunDriver.h"
 #include "core/SimulatorState.h"
+#include "display/PlotAxes.h"
+#include "shell/Palette.h"
 #include "shell/Pictures.h"
 
 #include <QPainter>
@@ -38,7 +40,7 @@ Curve runCurve(int mechanism, double scanRate, const QColor& colour) {
     return c;
 }
 
-// Draws the curves in `plot` with positive potentials on the left, on white
+// Draws the curves with positive potentials on the left, on white
 // with a light grid and the two axes through zero.
 QImage plotCurves(QSize size, const std::vector<Curve>& curves) {
     const double ratio = pictureRatio(); // sharp on high-density screens
@@ -63,19 +65,17 @@ QImage plotCurves(QSize size, const std::vector<Curve>& curves) {
     const double ypad = 0.08 * (ymax - ymin);
     ymin -= ypad;
     ymax += ypad;
-    auto map = [&](QPointF p) {
-        return QPointF(area.left() + (-p.x() - xmin) / (xmax - xmin) * area.width(),
-                       area.top() + (ymax - p.y()) / (ymax - ymin) * area.height());
-    };
+    const PlotAxes axes{area, -xmin, -xmax, ymax, ymin};
+    auto map = [&](QPointF p) { return axes.at(p.x(), p.y()); };
     QPainter painter(&img);
-    painter.setPen(QPen(QColor(224, 224, 224), 1));
+    painter.setPen(QPen(PaleGrey, 1));
     for (int i = 1; i < 4; ++i) {
         const double x = area.left() + area.width() * i / 4;
         const double y = area.top() + area.height() * i / 4;
         painter.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
         painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
     }
-    painter.setPen(QPen(QColor(128, 128, 128), 1));
+    painter.setPen(QPen(Grey, 1));
     painter.drawRect(area);
     const double zeroY = map(QPointF(0, 0)).y();
     painter.drawLine(QPointF(area.left(), zeroY), QPointF(area.right(), zeroY));
@@ -98,13 +98,12 @@ QImage plotCurves(QSize size, const std::vector<Curve>& curves) {
 } // namespace
 
 QImage overlaidVoltammogramsPicture() {
-    return plotCurves(QSize(200, 124),
-                      {runCurve(0, 0.1, QColor(0, 0, 128)), runCurve(0, 0.4, QColor(192, 0, 0)),
-                       runCurve(0, 1.6, QColor(0, 128, 0))});
+    return plotCurves(QSize(200, 124), {runCurve(0, 0.1, Navy), runCurve(0, 0.4, DarkRed),
+                                        runCurve(0, 1.6, DarkGreen)});
 }
 
 QImage voltammogramPicture() {
-    return plotCurves(QSize(121, 180), {runCurve(1, 0.1, QColor(0, 0, 128))});
+    return plotCurves(QSize(121, 180), {runCurve(1, 0.1, Navy)});
 }
 
 } // namespace tarnix
