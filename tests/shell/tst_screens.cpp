@@ -2,6 +2,7 @@
 // application's screens registered as the program registers them.
 
 #include "LiveScreens.h"
+#include "ScreenTestSupport.h"
 #include "app/Screens.h"
 #include "shell/HandCursor.h"
 #include "shell/Layout.h"
@@ -20,6 +21,7 @@
 #include <utility>
 
 using namespace tarnix;
+using test::clickThroughWindow;
 using test::liveScreens;
 
 namespace {
@@ -39,17 +41,6 @@ template <typename T> T* shownScreen(T* s) {
         return nullptr;
     }
     return s;
-}
-
-// A click at the middle of `w`, delivered through its window as a real click
-// is, so that whatever lies on top of `w` there receives it.
-void click(QWidget* w, QPoint at = {-1, -1}) {
-    if (at == QPoint(-1, -1)) {
-        at = QPoint(w->width() / 2, w->height() / 2);
-    }
-    QWidget* window = w->window();
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, w->mapTo(window, at));
-    QCoreApplication::processEvents();
 }
 
 // Pointer movement over the window at a point of `target` (or of the window).
@@ -138,7 +129,7 @@ void TestScreens::titleNeedsTwoClicks() {
     QVERIFY(title->Label1->isVisible());
 
     // First click: the credits, all at once; still the title screen.
-    click(title->LargeLight);
+    clickThroughWindow(title->LargeLight);
     QCOMPARE(onlyScreen(), title.data());
     QVERIFY(!title->LargeLight->isVisible());
     QVERIFY(title->AltLight->isVisible());
@@ -152,7 +143,7 @@ void TestScreens::titleNeedsTwoClicks() {
     QCOMPARE(title->Label1->text(), QStringLiteral("Click on picture to begin..."));
 
     // A click on a credit line over the picture counts as a click on the picture.
-    click(title->CreditLabel[8]);
+    clickThroughWindow(title->CreditLabel[8]);
     Screen* menu = onlyScreen();
     QVERIFY(menu != nullptr);
     QVERIFY(qobject_cast<MainMenu*>(menu) != nullptr);
@@ -289,7 +280,7 @@ void TestScreens::buttonsOpenTheirScreens() {
         QVERIFY(menu);
         auto* b = menu->findChild<ClickLabel*>(QString::fromLatin1(e.button));
         QVERIFY2(b != nullptr, e.button);
-        click(b);
+        clickThroughWindow(b);
         Screen* opened = onlyScreen();
         QVERIFY2(opened != nullptr, e.button);
         QVERIFY2(menu.isNull(), e.button);
@@ -307,12 +298,12 @@ void TestScreens::returnToMenuShowsNoHint() {
     QVERIFY(menu);
     moveOver(menu, menu->BtnDiffusion);
     QTRY_VERIFY(menu->TempDetails->isVisible());
-    click(menu->BtnDiffusion);
+    clickThroughWindow(menu->BtnDiffusion);
     Screen* tutorial = onlyScreen();
     QVERIFY(tutorial);
     QLabel* back = menuButtonOf(tutorial);
     QVERIFY(back);
-    click(back);
+    clickThroughWindow(back);
     auto* again = qobject_cast<MainMenu*>(onlyScreen());
     QVERIFY(again != nullptr);
     QVERIFY(!again->TempDetails->isVisible());
@@ -322,21 +313,21 @@ void TestScreens::returnToMenuShowsNoHint() {
 void TestScreens::oneScreenThroughAChain() {
     auto* title = shownScreen(new TitleScreen);
     QVERIFY(title);
-    click(title->LargeLight);
+    clickThroughWindow(title->LargeLight);
     QCOMPARE(liveScreens().size(), 1);
-    click(title->AltLight);
+    clickThroughWindow(title->AltLight);
     for (const Expected& e : MenuDestinations) {
         auto* menu = qobject_cast<MainMenu*>(onlyScreen());
         QVERIFY2(menu != nullptr, e.button);
         auto* b = menu->findChild<ClickLabel*>(QString::fromLatin1(e.button));
         QVERIFY2(b != nullptr, e.button);
-        click(b);
+        clickThroughWindow(b);
         Screen* opened = onlyScreen();
         QVERIFY2(opened != nullptr && opened->windowTitle() == QString::fromUtf8(e.caption),
                  e.button);
         QLabel* back = menuButtonOf(opened);
         QVERIFY2(back != nullptr, e.button);
-        click(back);
+        clickThroughWindow(back);
     }
     QVERIFY(qobject_cast<MainMenu*>(onlyScreen()) != nullptr);
 }
@@ -345,8 +336,9 @@ void TestScreens::closingTheOnlyWindowEndsTheProgram() {
     QSignalSpy last(qApp, &QGuiApplication::lastWindowClosed);
     auto* title = shownScreen(new TitleScreen);
     QVERIFY(title);
-    click(title->LargeLight);
-    click(title->AltLight); // the transition to the menu closes a window, but not the last
+    clickThroughWindow(title->LargeLight);
+    clickThroughWindow(
+        title->AltLight); // the transition to the menu closes a window, but not the last
     QCOMPARE(last.size(), 0);
     Screen* menu = onlyScreen();
     QVERIFY(menu);
@@ -394,7 +386,7 @@ void TestScreens::secondClickDuringATransitionIsIgnored() {
     } else if (from.startsWith(QStringLiteral("back:"))) {
         MainMenu* menu = shownScreen(new MainMenu);
         QVERIFY(menu);
-        click(menu->findChild<ClickLabel*>(from.mid(5)));
+        clickThroughWindow(menu->findChild<ClickLabel*>(from.mid(5)));
         Screen* opened = onlyScreen();
         QVERIFY(opened);
         QVERIFY(QTest::qWaitForWindowExposed(opened));

@@ -1,7 +1,7 @@
 // The applied-voltage tutorial: its four pages, the navigation strip and the
 // fit of its paragraphs and pictures.
 
-#include "TutorialTestSupport.h"
+#include "ScreenTestSupport.h"
 #include "tutorials/AppliedVoltageTutorial.h"
 
 using namespace tarnix;

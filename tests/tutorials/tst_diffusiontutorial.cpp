@@ -2,7 +2,7 @@
 // random-walk demonstration they drive, and the movie with its message when
 // the file is missing or cannot be played.
 
-#include "TutorialTestSupport.h"
+#include "ScreenTestSupport.h"
 #include "shell/DataFiles.h"
 #include "shell/DrawingPanel.h"
 #include "shell/Layout.h"

@@ -2,6 +2,7 @@
 // starts, the "Numerical Tools" menu, the square scheme of its catalogue, the
 // current axis from the run's extremes, and runs equal to those of the core.
 
+#include "ScreenTestSupport.h"
 #include "core/Catalogue.h"
 #include "core/ControlRules.h"
 #include "core/RunDriver.h"
@@ -27,23 +28,12 @@
 #include <memory>
 
 using namespace tarnix;
+using test::click;
 
 namespace {
 
-void click(QWidget* w) {
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-}
-
 bool blank(const DrawingPanel* plot) {
-    const QImage image = plot->image();
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixel(x, y) != image.pixel(0, 0)) {
-                return false;
-            }
-        }
-    }
-    return true;
+    return test::isBlank(plot->image());
 }
 
 // What a page shows: page-1 texts, page-2 text, page-3 text with its

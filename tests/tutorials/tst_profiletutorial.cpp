@@ -2,6 +2,7 @@
 // a click drawing the profiles, the warning, the activity lists and their
 // explanations, and bad or missing data files.
 
+#include "ScreenTestSupport.h"
 #include "core/ProfileExperiments.h"
 #include "shell/DataFiles.h"
 #include "shell/Layout.h"
@@ -16,12 +17,9 @@
 #include <cmath>
 
 using namespace tarnix;
+using test::shown;
 
 namespace {
-
-bool shown(const QWidget* w) {
-    return !w->isHidden();
-}
 
 void writeFile(const QString& dir, const QString& name, const QByteArray& text) {
     QFile f(dir + QLatin1Char('/') + name);
@@ -71,16 +69,9 @@ int rowOfConcentration(const QWidget* plot, double conc) {
     return static_cast<int>((0.0006 - conc) / 0.0007 * plot->height());
 }
 
+// Whether nothing is drawn on the white plot.
 bool blank(QWidget* plot) {
-    const QImage img = plot->grab().toImage();
-    for (int y = 0; y < img.height(); ++y) {
-        for (int x = 0; x < img.width(); ++x) {
-            if (img.pixelColor(x, y) != QColor(Qt::white)) {
-                return false;
-            }
-        }
-    }
-    return true;
+    return test::isBlank(plot->grab().toImage(), Qt::white);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // diffusion pop-up and the tag over the word diffusion, and the quiz figure's
 // letters under the hot spots.
 
+#include "ScreenTestSupport.h"
 #include "shell/Layout.h"
 #include "tutorials/Figures.h"
 #include "tutorials/VoltammogramTutorial.h"
@@ -13,19 +14,10 @@
 #include <cmath>
 
 using namespace tarnix;
+using test::click;
+using test::shown;
 
 namespace {
-
-void click(QWidget* w, QPoint at = {-1, -1}) {
-    if (at == QPoint(-1, -1)) {
-        at = QPoint(w->width() / 2, w->height() / 2);
-    }
-    QTest::mouseClick(w, Qt::LeftButton, {}, at);
-}
-
-bool shown(const QWidget* w) {
-    return !w->isHidden();
-}
 
 // The number of the question showing, 0 for none.
 int questionShown(const VoltammogramTutorial& t) {
