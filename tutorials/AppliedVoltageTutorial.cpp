@@ -71,79 +71,54 @@ AppliedVoltageTutorial::AppliedVoltageTutorial()
     setBackground(LightGrey);
 
     const QFont text = screenFont(TimesNewRoman, 11.25);
-    Text1_1 = paragraph(this, "Text1_1", Page1First, Navy, text, 120, 480, 4695, 1815);
-    Text1_2 = paragraph(this, "Text1_2", Page1Second, Navy, text, 120, 2400, 4695, 2535);
-    Text2_1 = paragraph(this, "Text2_1", Page2Text, Navy, text, 120, 360, 4695, 3855);
-    Text3_1 = paragraph(this, "Text3_1", Page3Text, Navy, text, 120, 840, 4575, 2535);
-    Text4_1 = paragraph(this, "Text4_1", Page4First, Navy, text, 120, 360, 4575, 2055);
-    Text4_2 = paragraph(this, "Text4_2", Page4Second, Navy, text, 120, 2520, 4575, 1815);
+    auto* Text1_1 = paragraph(this, "Text1_1", Page1First, Navy, text, 120, 480, 4695, 1815);
+    auto* Text1_2 = paragraph(this, "Text1_2", Page1Second, Navy, text, 120, 2400, 4695, 2535);
+    auto* Text2_1 = paragraph(this, "Text2_1", Page2Text, Navy, text, 120, 360, 4695, 3855);
+    auto* Text3_1 = paragraph(this, "Text3_1", Page3Text, Navy, text, 120, 840, 4575, 2535);
+    auto* Text4_1 = paragraph(this, "Text4_1", Page4First, Navy, text, 120, 360, 4575, 2055);
+    auto* Text4_2 = paragraph(this, "Text4_2", Page4Second, Navy, text, 120, 2520, 4575, 1815);
 
-    Figure1 = figure(this, "Figure1", appliedVoltageFigure(), 5400, 1440, 3690, 3225);
-    Figure2 = figure(this, "Figure2", cellFigure(), 6000, 1080, 2790, 4245);
-    Figure3 = figure(this, "Figure3", instrumentationFigure(), 5520, 600, 3360, 4830);
+    auto* Figure1 = figure(this, "Figure1", appliedVoltageFigure(), 5400, 1440, 3690, 3225);
+    auto* Figure2 = figure(this, "Figure2", cellFigure(), 6000, 1080, 2790, 4245);
+    auto* Figure3 = figure(this, "Figure3", instrumentationFigure(), 5520, 600, 3360, 4830);
 
-    credit = new QLabel(QStringLiteral("Drawing by the Tarnix authors."), this);
+    auto* credit = new QLabel(QStringLiteral("Drawing by the Tarnix authors."), this);
     credit->setObjectName(QStringLiteral("credit"));
     styleLabel(credit, Qt::black, QColor(), screenFont(MsSansSerif, 9.75));
     place(credit, 5760, 5520, 2895, 255);
 
     const NavStrip nav = makeNavStrip(this);
-    BtnBack1 = nav.back;
-    BtnMenu = nav.menu;
-    BtnForward1 = nav.forward;
-    connect(BtnForward1, &ClickLabel::clicked, this, &AppliedVoltageTutorial::BtnForward1_Click);
-    connect(BtnBack1, &ClickLabel::clicked, this, &AppliedVoltageTutorial::BtnBack1_Click);
-    connect(BtnMenu, &ClickLabel::clicked, this, &AppliedVoltageTutorial::BtnMenu_Click);
+    connect(nav.forward, &ClickLabel::clicked, this, &AppliedVoltageTutorial::BtnForward1_Click);
+    connect(nav.back, &ClickLabel::clicked, this, &AppliedVoltageTutorial::BtnBack1_Click);
+    connect(nav.menu, &ClickLabel::clicked, this, &AppliedVoltageTutorial::BtnMenu_Click);
+
+    pages_.add({Text1_1, Text1_2, Figure1, nav.forward});
+    pages_.add({Text2_1, Figure2, credit, nav.back, nav.forward});
+    pages_.add({Text3_1, Figure2, credit, nav.back, nav.forward});
+    pages_.add({Text4_1, Text4_2, Figure3, nav.back});
 
     Page1();
 }
 
-void AppliedVoltageTutorial::showPage(int page) {
-    Text1_1->setVisible(page == 1);
-    Text1_2->setVisible(page == 1);
-    Text2_1->setVisible(page == 2);
-    Text3_1->setVisible(page == 3);
-    Text4_1->setVisible(page == 4);
-    Text4_2->setVisible(page == 4);
-    Figure1->setVisible(page == 1);
-    Figure2->setVisible(page == 2 || page == 3);
-    Figure3->setVisible(page == 4);
-    credit->setVisible(page == 2 || page == 3);
-    BtnBack1->setVisible(page != 1);
-    BtnForward1->setVisible(page != 4);
-}
-
 void AppliedVoltageTutorial::Page1() {
-    showPage(1);
+    pages_.show(1);
 }
 void AppliedVoltageTutorial::Page2() {
-    showPage(2);
+    pages_.show(2);
 }
 void AppliedVoltageTutorial::Page3() {
-    showPage(3);
+    pages_.show(3);
 }
 void AppliedVoltageTutorial::Page4() {
-    showPage(4);
+    pages_.show(4);
 }
 
 void AppliedVoltageTutorial::BtnForward1_Click() {
-    if (!Text1_1->isHidden()) {
-        Page2();
-    } else if (!Text2_1->isHidden()) {
-        Page3();
-    } else if (!Text3_1->isHidden()) {
-        Page4();
-    }
+    pages_.show(pages_.current() + 1); // nothing on the last page
 }
 
 void AppliedVoltageTutorial::BtnBack1_Click() {
-    if (!Text2_1->isHidden()) {
-        Page1();
-    } else if (!Text3_1->isHidden()) {
-        Page2();
-    } else if (!Text4_1->isHidden()) {
-        Page3();
-    }
+    pages_.show(pages_.current() - 1); // nothing on the first page
 }
 
 void AppliedVoltageTutorial::BtnMenu_Click() {

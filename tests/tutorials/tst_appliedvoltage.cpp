@@ -6,17 +6,23 @@
 
 using namespace tarnix;
 using test::click;
+using test::control;
 
 namespace {
 
 // Which controls a page shows, in the order of visibleSet().
 using Row = std::array<bool, 12>;
 
+constexpr std::array<const char*, 12> RowControls{"Text1_1", "Text1_2", "Text2_1",  "Text3_1",
+                                                  "Text4_1", "Text4_2", "Figure1",  "Figure2",
+                                                  "Figure3", "credit",  "BtnBack1", "BtnForward1"};
+
 Row visibleSet(const AppliedVoltageTutorial& t) {
-    return {!t.Text1_1->isHidden(), !t.Text1_2->isHidden(),  !t.Text2_1->isHidden(),
-            !t.Text3_1->isHidden(), !t.Text4_1->isHidden(),  !t.Text4_2->isHidden(),
-            !t.Figure1->isHidden(), !t.Figure2->isHidden(),  !t.Figure3->isHidden(),
-            !t.credit->isHidden(),  !t.BtnBack1->isHidden(), !t.BtnForward1->isHidden()};
+    Row row{};
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        row[i] = test::shown(control(t, RowControls[i]));
+    }
+    return row;
 }
 
 //                                 1_1    1_2    2_1    3_1    4_1    4_2    F1     F2     F3 credit
@@ -55,11 +61,11 @@ void TestAppliedVoltage::forwardAndBackWalkThePages() {
     AppliedVoltageTutorial t;
     t.show();
     for (int page = 2; page <= 4; ++page) {
-        click(t.BtnForward1);
+        click(control<ClickPicture>(t, "BtnForward1"));
         QCOMPARE(visibleSet(t), Pages[page - 1]);
     }
     for (int page = 3; page >= 1; --page) {
-        click(t.BtnBack1);
+        click(control<ClickPicture>(t, "BtnBack1"));
         QCOMPARE(visibleSet(t), Pages[page - 1]);
     }
 }
@@ -75,23 +81,26 @@ void TestAppliedVoltage::forwardOnLastPageAndBackOnFirstDoNothing() {
 
 void TestAppliedVoltage::paragraphsFitTheirBoxes() {
     AppliedVoltageTutorial t;
-    for (QLabel* l : {t.Text1_1, t.Text1_2, t.Text2_1, t.Text3_1, t.Text4_1, t.Text4_2}) {
+    for (const char* name : {"Text1_1", "Text1_2", "Text2_1", "Text3_1", "Text4_1", "Text4_2"}) {
+        const QLabel* l = control<QLabel>(t, name);
         QVERIFY2(l->heightForWidth(l->width()) <= l->height(),
                  qPrintable(QStringLiteral("%1 needs %2 of %3 pixels")
                                 .arg(l->objectName())
                                 .arg(l->heightForWidth(l->width()))
                                 .arg(l->height())));
     }
-    QVERIFY(t.credit->sizeHint().width() <= t.credit->width());
-    QVERIFY(t.credit->sizeHint().height() <= t.credit->height());
+    const QLabel* credit = control<QLabel>(t, "credit");
+    QVERIFY(credit->sizeHint().width() <= credit->width());
+    QVERIFY(credit->sizeHint().height() <= credit->height());
 }
 
 void TestAppliedVoltage::picturesHaveTheirSizes() {
     AppliedVoltageTutorial t;
-    QCOMPARE(t.Figure1->pixmap().size(), QSize(246, 215));
-    QCOMPARE(t.Figure2->pixmap().size(), QSize(186, 283));
-    QCOMPARE(t.Figure3->pixmap().size(), QSize(224, 322));
-    for (QLabel* f : {t.Figure1, t.Figure2, t.Figure3}) {
+    QCOMPARE(control<QLabel>(t, "Figure1")->pixmap().size(), QSize(246, 215));
+    QCOMPARE(control<QLabel>(t, "Figure2")->pixmap().size(), QSize(186, 283));
+    QCOMPARE(control<QLabel>(t, "Figure3")->pixmap().size(), QSize(224, 322));
+    for (const char* name : {"Figure1", "Figure2", "Figure3"}) {
+        const QLabel* f = control<QLabel>(t, name);
         QVERIFY(t.rect().contains(f->geometry()));
         QVERIFY(f->width() >= f->pixmap().width() && f->height() >= f->pixmap().height());
     }
@@ -101,7 +110,7 @@ void TestAppliedVoltage::menuOpensTheMainMenu() {
     auto* t = new AppliedVoltageTutorial;
     t->show();
     t->Page3();
-    QVERIFY(test::leavesForMainMenu(t, t->BtnMenu));
+    QVERIFY(test::leavesForMainMenu(t, control<ClickPicture>(t, "BtnMenu")));
 }
 
 QTEST_MAIN(TestAppliedVoltage)
