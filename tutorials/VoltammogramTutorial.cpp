@@ -7,6 +7,8 @@
 #include "tutorials/Figures.h"
 #include "tutorials/Paragraphs.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace tarnix {
@@ -95,22 +97,24 @@ VoltammogramTutorial::VoltammogramTutorial()
     const QFont bold = screenFont(TimesNewRoman, 11.25, true);
 
     // Page 1.
-    Text1_1 = paragraph(this, "Text1_1",
-                        QStringLiteral("The figures shown display plots of applied potential and "
-                                       "the resulting cyclic voltammogram for a chemically "
-                                       "reversible reduction reaction."),
-                        Qt::black, text, 120, 240, 4815, 855);
-    Rxn1_1 = picture(this, "Rxn1_1", reductionPicture(), 1305, 1080, 1785, 405);
-    Text1_2 = paragraph(this, "Text1_2", WalkThrough, Qt::black, text, 120, 1800, 4815, 3135);
-    Text1_3 = paragraph(this, "Text1_3",
-                        QStringLiteral("The points in the applied voltage plot correspond with "
-                                       "the points in the cyclic voltammogram plot. "),
-                        Qt::black, text, 120, 4920, 4935, 615);
-    Plot1 = picture(this, "Plot1", readingFigure(), 5640, 600, 3780, 5790);
+    auto* Text1_1 =
+        paragraph(this, "Text1_1",
+                  QStringLiteral("The figures shown display plots of applied potential and "
+                                 "the resulting cyclic voltammogram for a chemically "
+                                 "reversible reduction reaction."),
+                  Qt::black, text, 120, 240, 4815, 855);
+    auto* Rxn1_1 = picture(this, "Rxn1_1", reductionPicture(), 1305, 1080, 1785, 405);
+    auto* Text1_2 = paragraph(this, "Text1_2", WalkThrough, Qt::black, text, 120, 1800, 4815, 3135);
+    auto* Text1_3 =
+        paragraph(this, "Text1_3",
+                  QStringLiteral("The points in the applied voltage plot correspond with "
+                                 "the points in the cyclic voltammogram plot. "),
+                  Qt::black, text, 120, 4920, 4935, 615);
+    auto* Plot1 = picture(this, "Plot1", readingFigure(), 5640, 600, 3780, 5790);
 
     // The word diffusion of the walk-through reads as a link: the tag lies
     // over it, on the word's own baseline, wherever the paragraph wraps.
-    TagDiffusion = new ClickLabel(QStringLiteral("diffusion"), this);
+    auto* TagDiffusion = new ClickLabel(QStringLiteral("diffusion"), this);
     TagDiffusion->setObjectName(QStringLiteral("TagDiffusion"));
     styleLabel(TagDiffusion, Qt::black, LightGrey, bold);
     TagDiffusion->adjustSize();
@@ -121,21 +125,23 @@ VoltammogramTutorial::VoltammogramTutorial()
     connect(TagDiffusion, &ClickLabel::clicked, this, &VoltammogramTutorial::TagDiffusion_Click);
 
     // The definition pop-up, closed by a click anywhere on it.
-    DefDiffusion = new ClickLabel(this);
+    auto* DefDiffusion = new ClickLabel(this);
+    definition_ = DefDiffusion;
     DefDiffusion->setObjectName(QStringLiteral("DefDiffusion"));
     DefDiffusion->setFrameStyle(QFrame::Box | QFrame::Plain);
     styleLabel(DefDiffusion, Qt::black, Grey, text);
     place(DefDiffusion, 840, 2880, 3015, 1695);
-    Label1 = popupLabel(DefDiffusion, "Label1", QStringLiteral("Diffusion"), bold);
+    auto* Label1 = popupLabel(DefDiffusion, "Label1", QStringLiteral("Diffusion"), bold);
     Label1->adjustSize();
     placeAt(Label1, 120, 225);
-    Label2 = popupLabel(DefDiffusion, "Label2", QStringLiteral("is the transfer of"), text);
+    auto* Label2 = popupLabel(DefDiffusion, "Label2", QStringLiteral("is the transfer of"), text);
     Label2->adjustSize();
     placeAt(Label2, 1065, 225);
-    Label3 = popupLabel(DefDiffusion, "Label3",
-                        QStringLiteral("matter from a high chemical potential to a lower chemical "
-                                       "potential.  This is caused by entropy."),
-                        text);
+    auto* Label3 =
+        popupLabel(DefDiffusion, "Label3",
+                   QStringLiteral("matter from a high chemical potential to a lower chemical "
+                                  "potential.  This is caused by entropy."),
+                   text);
     Label3->setWordWrap(true);
     place(Label3, 120, 480, 2775, 1095);
     for (ClickLabel* l : {DefDiffusion, Label1, Label2, Label3}) {
@@ -148,25 +154,28 @@ VoltammogramTutorial::VoltammogramTutorial()
     }
 
     // The quiz.
-    Text2_1 = paragraph(this, "Text2_1",
-                        QStringLiteral("The following cyclic voltammogram is for the oxidation "
-                                       "reaction"),
-                        Qt::black, text, 120, 1200, 4815, 540);
-    Rxn2_1 = picture(this, "Rxn2_1", oxidationPicture(), 1200, 1680, 1875, 540);
-    Text2_2 = paragraph(this, "Text2_2",
-                        QStringLiteral("Answer the following questions by clicking on the "
-                                       "appropriate letter on the cyclic voltammogram.  If you "
-                                       "are having difficulties press the text button."),
-                        Qt::black, text, 120, 2280, 4815, 855);
+    auto* Text2_1 =
+        paragraph(this, "Text2_1",
+                  QStringLiteral("The following cyclic voltammogram is for the oxidation "
+                                 "reaction"),
+                  Qt::black, text, 120, 1200, 4815, 540);
+    auto* Rxn2_1 = picture(this, "Rxn2_1", oxidationPicture(), 1200, 1680, 1875, 540);
+    auto* Text2_2 =
+        paragraph(this, "Text2_2",
+                  QStringLiteral("Answer the following questions by clicking on the "
+                                 "appropriate letter on the cyclic voltammogram.  If you "
+                                 "are having difficulties press the text button."),
+                  Qt::black, text, 120, 2280, 4815, 855);
+    std::array<QLabel*, 6> Ques{}; // Ques1 … Ques6
     for (std::size_t q = 0; q < Ques.size(); ++q) {
         const QByteArray name = "Ques" + QByteArray::number(static_cast<int>(q) + 1);
         Ques[q] = paragraph(this, name.constData(), QString::fromUtf8(Questions[q].caption),
                             Qt::black, bold, 240, 3600, 4455, 735);
     }
-    Feedback = paragraph(this, "Feedback", QString(), Navy,
-                         screenFont(TimesNewRoman, 11.25, false, true), 240, 4440, 4455, 1095);
+    feedback_ = paragraph(this, "Feedback", QString(), Navy,
+                          screenFont(TimesNewRoman, 11.25, false, true), 240, 4440, 4455, 1095);
 
-    Plot2 = new QWidget(this);
+    auto* Plot2 = new QWidget(this);
     Plot2->setObjectName(QStringLiteral("Plot2"));
     place(Plot2, 5235, 1650, 4200, 4095);
     auto* quiz = new QLabel(Plot2);
@@ -174,7 +183,7 @@ VoltammogramTutorial::VoltammogramTutorial()
     quiz->setPixmap(QPixmap::fromImage(quizFigure()));
     quiz->setGeometry(0, 0, Plot2->width(), Plot2->height());
     quiz->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    for (std::size_t i = 0; i < Sensor.size(); ++i) {
+    for (std::size_t i = 0; i < HotSpots.size(); ++i) {
         auto* s = new ClickLabel(Plot2);
         s->setObjectName(QStringLiteral("Sensor(%1)").arg(i));
         s->setAccessibleName(
@@ -183,153 +192,82 @@ VoltammogramTutorial::VoltammogramTutorial()
         place(s, spot.left, spot.top, spot.width, spot.height);
         const int index = static_cast<int>(i);
         connect(s, &ClickLabel::clicked, this, [this, index] { Sensor_Click(index); });
-        Sensor[i] = s;
     }
 
     const NavStrip nav = makeNavStrip(this);
-    BtnBack2 = nav.back;
+    ClickPicture* BtnBack2 = nav.back;
     BtnBack2->setObjectName(QStringLiteral("BtnBack2"));
-    BtnMenu = nav.menu;
-    BtnForward2 = nav.forward;
+    ClickPicture* BtnForward2 = nav.forward;
     BtnForward2->setObjectName(QStringLiteral("BtnForward2"));
-    BtnText = new ClickPicture(QPixmap::fromImage(textButtonPicture()), this);
+    auto* BtnText = new ClickPicture(QPixmap::fromImage(textButtonPicture()), this);
     BtnText->setObjectName(QStringLiteral("BtnText"));
     BtnText->setAccessibleName(QStringLiteral("Text"));
     placeAt(BtnText, 615, 6000);
     connect(BtnForward2, &ClickLabel::clicked, this, &VoltammogramTutorial::BtnForward2_Click);
     connect(BtnBack2, &ClickLabel::clicked, this, &VoltammogramTutorial::BtnBack2_Click);
     connect(BtnText, &ClickLabel::clicked, this, &VoltammogramTutorial::BtnText_Click);
-    connect(BtnMenu, &ClickLabel::clicked, this, &VoltammogramTutorial::BtnMenu_Click);
+    connect(nav.menu, &ClickLabel::clicked, this, &VoltammogramTutorial::BtnMenu_Click);
+
+    // Page 1 reads the voltammogram; pages 2 to 7 ask one question each about
+    // the quiz figure, the last with no way forward.
+    pages_.add({TagDiffusion, Text1_1, Text1_2, Text1_3, Rxn1_1, Plot1, BtnForward2});
+    for (std::size_t q = 0; q < Ques.size(); ++q) {
+        PageTable::Widgets page{Text2_1, Text2_2,  Rxn2_1,    Plot2,
+                                BtnText, BtnBack2, feedback_, Ques[q]};
+        if (q + 1 < Ques.size()) {
+            page.push_back(BtnForward2);
+        }
+        pages_.add(page);
+    }
 
     // The pop-up lies over the page-1 paragraph.
     DefDiffusion->raise();
     Page1();
 }
 
-void VoltammogramTutorial::Clearit() {
-    for (QWidget* w : {Text1_1, Text1_2, Text1_3, Rxn1_1}) {
-        w->hide();
+// Every page starts with no answer given and the definition closed: it
+// explains a word of page 1, and left open it would cover the question.
+void VoltammogramTutorial::turnTo(int page) {
+    if (page < 1 || page > pages_.count()) {
+        return;
     }
-    for (QLabel* q : Ques) {
-        q->hide();
-    }
+    definition_->hide();
+    feedback_->clear();
+    pages_.show(page);
+}
+
+int VoltammogramTutorial::question() const {
+    return std::max(pages_.current() - 1, 0);
 }
 
 void VoltammogramTutorial::Page1() {
-    Clearit();
-    for (QWidget* w : std::initializer_list<QWidget*>{Text2_1, Text2_2, Rxn2_1, Plot2, BtnText,
-                                                      BtnBack2, DefDiffusion}) {
-        w->hide();
-    }
-    for (QWidget* w : {static_cast<QWidget*>(TagDiffusion), static_cast<QWidget*>(Text1_1),
-                       static_cast<QWidget*>(Text1_2), static_cast<QWidget*>(Text1_3),
-                       static_cast<QWidget*>(Rxn1_1), static_cast<QWidget*>(Plot1)}) {
-        w->show();
-    }
-    Feedback->clear();
-    Feedback->hide();
-    BtnForward2->show();
+    turnTo(1);
 }
-
 void VoltammogramTutorial::Page2() {
-    Clearit();
-    Plot1->hide();
-    TagDiffusion->hide();
-    // The definition explains a word of page 1; left open it would cover the question.
-    DefDiffusion->hide();
-    BtnText->show();
-    BtnBack2->show();
-    Ques[0]->show();
-    Feedback->clear();
-    Feedback->show();
-    for (QWidget* w : {Plot2, static_cast<QWidget*>(Text2_1), static_cast<QWidget*>(Text2_2),
-                       static_cast<QWidget*>(Rxn2_1)}) {
-        w->show();
-    }
-    BtnForward2->show();
+    turnTo(2);
 }
-
-void VoltammogramTutorial::questionPage(int question) {
-    Clearit();
-    Ques[question - 1]->show();
-    Feedback->clear();
-    BtnForward2->setVisible(question < 6);
-}
-
 void VoltammogramTutorial::Page3() {
-    questionPage(2);
+    turnTo(3);
 }
 void VoltammogramTutorial::Page4() {
-    questionPage(3);
+    turnTo(4);
 }
 void VoltammogramTutorial::Page5() {
-    questionPage(4);
+    turnTo(5);
 }
 void VoltammogramTutorial::Page6() {
-    questionPage(5);
+    turnTo(6);
 }
 void VoltammogramTutorial::Page7() {
-    questionPage(6);
-}
-
-int VoltammogramTutorial::visibleQuestion() const {
-    for (std::size_t q = 0; q < Ques.size(); ++q) {
-        if (!Ques[q]->isHidden()) {
-            return static_cast<int>(q) + 1;
-        }
-    }
-    return 0;
+    turnTo(7);
 }
 
 void VoltammogramTutorial::BtnForward2_Click() {
-    if (!Text1_1->isHidden()) {
-        Page2();
-        return;
-    }
-    switch (visibleQuestion()) {
-    case 1:
-        Page3();
-        break;
-    case 2:
-        Page4();
-        break;
-    case 3:
-        Page5();
-        break;
-    case 4:
-        Page6();
-        break;
-    case 5:
-        Page7();
-        break;
-    default:
-        break;
-    }
+    turnTo(pages_.current() + 1); // nothing on the last page
 }
 
 void VoltammogramTutorial::BtnBack2_Click() {
-    switch (visibleQuestion()) {
-    case 1:
-        Page1();
-        break;
-    case 2:
-        Page2();
-        break;
-    case 3:
-        Page3();
-        break;
-    case 4:
-        Page4();
-        break;
-    case 5:
-        Page5();
-        break;
-    case 6:
-        Page6();
-        break;
-    default:
-        break;
-    }
+    turnTo(pages_.current() - 1); // nothing on the first page
 }
 
 void VoltammogramTutorial::BtnText_Click() {
@@ -341,20 +279,20 @@ void VoltammogramTutorial::BtnMenu_Click() {
 }
 
 void VoltammogramTutorial::TagDiffusion_Click() {
-    DefDiffusion->show();
+    definition_->show();
 }
 
 void VoltammogramTutorial::DefDiffusion_Click() {
-    DefDiffusion->hide();
+    definition_->hide();
 }
 
 void VoltammogramTutorial::Sensor_Click(int index) {
-    const int question = visibleQuestion();
-    if (question == 0 || index < 0 || index >= static_cast<int>(HotSpots.size())) {
+    const int asked = question();
+    if (asked == 0 || index < 0 || index >= static_cast<int>(HotSpots.size())) {
         return;
     }
-    const Question& q = Questions[static_cast<std::size_t>(question - 1)];
-    Feedback->setText(QString::fromUtf8(
+    const Question& q = Questions[static_cast<std::size_t>(asked - 1)];
+    feedback_->setText(QString::fromUtf8(
         index == q.answer ? q.correct : WrongAnswers[static_cast<std::size_t>(index)]));
 }
 

@@ -15,15 +15,24 @@
 
 using namespace tarnix;
 using test::click;
+using test::control;
 using test::shown;
 
 namespace {
+
+QLabel* question(const VoltammogramTutorial& t, int q) { // Ques1 … Ques6
+    return control<QLabel>(t, QStringLiteral("Ques%1").arg(q));
+}
+
+ClickLabel* sensor(const VoltammogramTutorial& t, int i) { // the hot spots, Sensor(0) … Sensor(6)
+    return control<ClickLabel>(t, QStringLiteral("Sensor(%1)").arg(i));
+}
 
 // The number of the question showing, 0 for none.
 int questionShown(const VoltammogramTutorial& t) {
     int shownQuestion = 0;
     for (int q = 0; q < 6; ++q) {
-        if (shown(t.Ques[q])) {
+        if (shown(question(t, q + 1))) {
             if (shownQuestion != 0) {
                 return -1; // two at once
             }
@@ -34,40 +43,48 @@ int questionShown(const VoltammogramTutorial& t) {
 }
 
 void checkPageOne(const VoltammogramTutorial& t) {
-    for (const QWidget* w :
-         std::initializer_list<const QWidget*>{t.Text1_1, t.Text1_2, t.Text1_3, t.Rxn1_1, t.Plot1,
-                                               t.TagDiffusion, t.BtnForward2, t.BtnMenu}) {
+    for (const QWidget* w : std::initializer_list<const QWidget*>{
+             control<QLabel>(t, "Text1_1"), control<QLabel>(t, "Text1_2"),
+             control<QLabel>(t, "Text1_3"), control<QLabel>(t, "Rxn1_1"),
+             control<QLabel>(t, "Plot1"), control<ClickLabel>(t, "TagDiffusion"),
+             control<ClickPicture>(t, "BtnForward2"), control<ClickPicture>(t, "BtnMenu")}) {
         QVERIFY2(shown(w), qPrintable(w->objectName()));
     }
-    for (const QWidget* w :
-         std::initializer_list<const QWidget*>{t.Text2_1, t.Text2_2, t.Rxn2_1, t.Plot2, t.BtnText,
-                                               t.BtnBack2, t.DefDiffusion, t.Feedback}) {
+    for (const QWidget* w : std::initializer_list<const QWidget*>{
+             control<QLabel>(t, "Text2_1"), control<QLabel>(t, "Text2_2"),
+             control<QLabel>(t, "Rxn2_1"), control<QWidget>(t, "Plot2"),
+             control<ClickPicture>(t, "BtnText"), control<ClickPicture>(t, "BtnBack2"),
+             control<ClickLabel>(t, "DefDiffusion"), control<QLabel>(t, "Feedback")}) {
         QVERIFY2(!shown(w), qPrintable(w->objectName()));
     }
     QCOMPARE(questionShown(t), 0);
-    QVERIFY(t.Feedback->text().isEmpty());
+    QVERIFY(control<QLabel>(t, "Feedback")->text().isEmpty());
 }
 
 // Quiz page `page` (2 to 7): its question, the quiz controls and an empty feedback line.
 void checkQuizPage(const VoltammogramTutorial& t, int page) {
     QCOMPARE(questionShown(t), page - 1);
-    for (const QWidget* w :
-         std::initializer_list<const QWidget*>{t.Text2_1, t.Text2_2, t.Rxn2_1, t.Plot2, t.BtnText,
-                                               t.BtnBack2, t.BtnMenu, t.Feedback}) {
+    for (const QWidget* w : std::initializer_list<const QWidget*>{
+             control<QLabel>(t, "Text2_1"), control<QLabel>(t, "Text2_2"),
+             control<QLabel>(t, "Rxn2_1"), control<QWidget>(t, "Plot2"),
+             control<ClickPicture>(t, "BtnText"), control<ClickPicture>(t, "BtnBack2"),
+             control<ClickPicture>(t, "BtnMenu"), control<QLabel>(t, "Feedback")}) {
         QVERIFY2(shown(w), qPrintable(w->objectName()));
     }
     for (const QWidget* w : std::initializer_list<const QWidget*>{
-             t.Text1_1, t.Text1_2, t.Text1_3, t.Rxn1_1, t.Plot1, t.TagDiffusion}) {
+             control<QLabel>(t, "Text1_1"), control<QLabel>(t, "Text1_2"),
+             control<QLabel>(t, "Text1_3"), control<QLabel>(t, "Rxn1_1"),
+             control<QLabel>(t, "Plot1"), control<ClickLabel>(t, "TagDiffusion")}) {
         QVERIFY2(!shown(w), qPrintable(w->objectName()));
     }
-    QCOMPARE(shown(t.BtnForward2), page < 7);
-    QVERIFY(t.Feedback->text().isEmpty());
+    QCOMPARE(shown(control<ClickPicture>(t, "BtnForward2")), page < 7);
+    QVERIFY(control<QLabel>(t, "Feedback")->text().isEmpty());
 }
 
 // The quiz page of question q (1 to 6), reached by Forward from page 1.
 void goToQuestion(VoltammogramTutorial& t, int q) {
     for (int i = 0; i < q; ++i) {
-        click(t.BtnForward2);
+        click(control<ClickPicture>(t, "BtnForward2"));
     }
 }
 
@@ -138,11 +155,11 @@ void TestVoltammogramTutorial::opensAtPageOne() {
     VoltammogramTutorial t;
     QCOMPARE(t.windowTitle(), QStringLiteral("Tarnix - Cyclic Voltammogram Tutorial"));
     checkPageOne(t);
-    QCOMPARE(t.Text1_3->text(),
+    QCOMPARE(control<QLabel>(t, "Text1_3")->text(),
              QStringLiteral("The points in the applied voltage plot correspond "
                             "with the points in the cyclic voltammogram plot. "));
     for (int i = 0; i < 7; ++i) {
-        QVERIFY(t.findChild<QWidget*>(QStringLiteral("Sensor(%1)").arg(i)) == t.Sensor[i]);
+        QVERIFY(t.findChild<ClickLabel*>(QStringLiteral("Sensor(%1)").arg(i)) != nullptr);
     }
 }
 
@@ -150,7 +167,7 @@ void TestVoltammogramTutorial::forwardWalksThroughTheQuiz() {
     VoltammogramTutorial t;
     t.show();
     for (int page = 2; page <= 7; ++page) {
-        click(t.BtnForward2);
+        click(control<ClickPicture>(t, "BtnForward2"));
         checkQuizPage(t, page);
     }
 }
@@ -160,10 +177,10 @@ void TestVoltammogramTutorial::backWalksToPageOne() {
     t.show();
     goToQuestion(t, 6);
     for (int page = 6; page >= 2; --page) {
-        click(t.BtnBack2);
+        click(control<ClickPicture>(t, "BtnBack2"));
         checkQuizPage(t, page);
     }
-    click(t.BtnBack2);
+    click(control<ClickPicture>(t, "BtnBack2"));
     checkPageOne(t);
 }
 
@@ -180,11 +197,11 @@ void TestVoltammogramTutorial::textButtonReturnsToPageOne() {
     VoltammogramTutorial t;
     t.show();
     goToQuestion(t, 4);
-    click(t.Sensor[0]);
-    QVERIFY(!t.Feedback->text().isEmpty());
-    click(t.BtnText);
+    click(sensor(t, 0));
+    QVERIFY(!control<QLabel>(t, "Feedback")->text().isEmpty());
+    click(control<ClickPicture>(t, "BtnText"));
     checkPageOne(t);
-    click(t.BtnForward2);
+    click(control<ClickPicture>(t, "BtnForward2"));
     checkQuizPage(t, 2);
 }
 
@@ -221,20 +238,20 @@ void TestVoltammogramTutorial::answers() {
     VoltammogramTutorial t;
     t.show();
     goToQuestion(t, question);
-    click(t.Sensor[spot]);
-    QCOMPARE(t.Feedback->text(), feedback);
+    click(sensor(t, spot));
+    QCOMPARE(control<QLabel>(t, "Feedback")->text(), feedback);
     // Every click replaces the line; the right answer still counts afterwards.
-    click(t.Sensor[spot]);
-    QCOMPARE(t.Feedback->text(), feedback);
+    click(sensor(t, spot));
+    QCOMPARE(control<QLabel>(t, "Feedback")->text(), feedback);
 }
 
 void TestVoltammogramTutorial::pointHIsNeverRight() {
     VoltammogramTutorial t;
     t.show();
     for (int q = 1; q <= 6; ++q) {
-        click(t.BtnForward2);
-        click(t.Sensor[6]);
-        QVERIFY2(t.Feedback->text().startsWith(QStringLiteral("Sorry")),
+        click(control<ClickPicture>(t, "BtnForward2"));
+        click(sensor(t, 6));
+        QVERIFY2(control<QLabel>(t, "Feedback")->text().startsWith(QStringLiteral("Sorry")),
                  qPrintable(QString::number(q)));
     }
 }
@@ -243,13 +260,14 @@ void TestVoltammogramTutorial::feedbackEmptiedOnPageChange() {
     VoltammogramTutorial t;
     t.show();
     goToQuestion(t, 2);
-    const std::array<QWidget*, 2> moves{t.BtnForward2, t.BtnBack2};
+    const std::array<QWidget*, 2> moves{control<ClickPicture>(t, "BtnForward2"),
+                                        control<ClickPicture>(t, "BtnBack2")};
     for (QWidget* move : moves) {
-        click(t.Sensor[5]);
-        QVERIFY(!t.Feedback->text().isEmpty());
+        click(sensor(t, 5));
+        QVERIFY(!control<QLabel>(t, "Feedback")->text().isEmpty());
         click(move);
-        QVERIFY(shown(t.Feedback));
-        QVERIFY(t.Feedback->text().isEmpty());
+        QVERIFY(shown(control<QLabel>(t, "Feedback")));
+        QVERIFY(control<QLabel>(t, "Feedback")->text().isEmpty());
     }
 }
 
@@ -257,18 +275,18 @@ void TestVoltammogramTutorial::clickOutsideHotSpotsChangesNothing() {
     VoltammogramTutorial t;
     t.show();
     goToQuestion(t, 1);
-    click(t.Sensor[0]);
-    const QString before = t.Feedback->text();
+    click(sensor(t, 0));
+    const QString before = control<QLabel>(t, "Feedback")->text();
     // Points of the figure between and around the letters, and on the curve.
     const QList<QPoint> misses{{5, 5},     {150, 120}, {200, 100}, {110, 200}, {124, 60},
                                {160, 240}, {95, 150},  {230, 140}, {127, 236}};
     for (const QPoint p : misses) {
-        QWidget* under = t.Plot2->childAt(p);
+        QWidget* under = control<QWidget>(t, "Plot2")->childAt(p);
         QVERIFY(under != nullptr);
         QVERIFY2(!under->objectName().startsWith(QStringLiteral("Sensor")),
                  qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
-        click(under, under->mapFrom(t.Plot2, p));
-        QCOMPARE(t.Feedback->text(), before);
+        click(under, under->mapFrom(control<QWidget>(t, "Plot2"), p));
+        QCOMPARE(control<QLabel>(t, "Feedback")->text(), before);
         QCOMPARE(questionShown(t), 1);
     }
 }
@@ -276,10 +294,11 @@ void TestVoltammogramTutorial::clickOutsideHotSpotsChangesNothing() {
 void TestVoltammogramTutorial::hotSpotsShowThePointingHand() {
     VoltammogramTutorial t;
     for (const QWidget* w : std::initializer_list<const QWidget*>{
-             t.Sensor[0], t.Sensor[3], t.Sensor[6], t.TagDiffusion, t.DefDiffusion, t.BtnText}) {
+             sensor(t, 0), sensor(t, 3), sensor(t, 6), control<ClickLabel>(t, "TagDiffusion"),
+             control<ClickLabel>(t, "DefDiffusion"), control<ClickPicture>(t, "BtnText")}) {
         QCOMPARE(w->cursor().shape(), Qt::BitmapCursor);
     }
-    QCOMPARE(t.Plot2->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(control<QWidget>(t, "Plot2")->cursor().shape(), Qt::ArrowCursor);
 }
 
 void TestVoltammogramTutorial::popupOpensAndCloses_data() {
@@ -293,30 +312,31 @@ void TestVoltammogramTutorial::popupOpensAndCloses() {
     QFETCH(QString, target);
     VoltammogramTutorial t;
     t.show();
-    QVERIFY(!t.DefDiffusion->isVisible());
-    click(t.TagDiffusion);
-    QVERIFY(t.DefDiffusion->isVisible());
+    QVERIFY(!control<ClickLabel>(t, "DefDiffusion")->isVisible());
+    click(control<ClickLabel>(t, "TagDiffusion"));
+    QVERIFY(control<ClickLabel>(t, "DefDiffusion")->isVisible());
     QWidget* w = t.findChild<QWidget*>(target);
     QVERIFY(w != nullptr);
     // A corner of the panel is the panel itself, not one of its labels.
-    click(w, w == t.DefDiffusion ? QPoint(3, w->height() - 4) : QPoint(3, 3));
-    QVERIFY(!t.DefDiffusion->isVisible());
+    click(w,
+          w == control<ClickLabel>(t, "DefDiffusion") ? QPoint(3, w->height() - 4) : QPoint(3, 3));
+    QVERIFY(!control<ClickLabel>(t, "DefDiffusion")->isVisible());
 }
 
 void TestVoltammogramTutorial::popupClosesWhenLeavingPageOne() {
     VoltammogramTutorial t;
     t.show();
-    click(t.TagDiffusion);
-    QVERIFY(t.DefDiffusion->isVisible());
-    click(t.BtnForward2);
-    QVERIFY(!t.DefDiffusion->isVisible());
-    click(t.BtnBack2);
-    QVERIFY(!t.DefDiffusion->isVisible());
+    click(control<ClickLabel>(t, "TagDiffusion"));
+    QVERIFY(control<ClickLabel>(t, "DefDiffusion")->isVisible());
+    click(control<ClickPicture>(t, "BtnForward2"));
+    QVERIFY(!control<ClickLabel>(t, "DefDiffusion")->isVisible());
+    click(control<ClickPicture>(t, "BtnBack2"));
+    QVERIFY(!control<ClickLabel>(t, "DefDiffusion")->isVisible());
 }
 
 void TestVoltammogramTutorial::tagLiesOverTheWordDiffusion() {
     VoltammogramTutorial t;
-    const QString text = t.Text1_2->text();
+    const QString text = control<QLabel>(t, "Text1_2")->text();
     const int at = text.indexOf(QStringLiteral("diffusion"));
     QVERIFY(at > 0);
     // A greedy line breaker places a word by the text before it, so the ink
@@ -325,17 +345,19 @@ void TestVoltammogramTutorial::tagLiesOverTheWordDiffusion() {
     while (end < text.size() && !text[end].isSpace()) {
         ++end;
     }
-    const QImage upTo = rendered(t.Text1_2, text.left(end));
-    const QImage before = rendered(t.Text1_2, text.left(at));
+    const QImage upTo = rendered(control<QLabel>(t, "Text1_2"), text.left(end));
+    const QImage before = rendered(control<QLabel>(t, "Text1_2"), text.left(at));
     const QRect ink = differingPixels(upTo, before);
     QVERIFY(!ink.isEmpty());
     // The full paragraph draws the word the same way.
-    const QImage full = rendered(t.Text1_2, text);
+    const QImage full = rendered(control<QLabel>(t, "Text1_2"), text);
     QCOMPARE(full.copy(ink), upTo.copy(ink));
 
-    const QRect tag = t.TagDiffusion->geometry().translated(-t.Text1_2->pos());
-    const QRect trailing =
-        QFontMetrics(t.Text1_2->font()).boundingRect(text.mid(at + 9, end - at - 9));
+    const QRect tag = control<ClickLabel>(t, "TagDiffusion")
+                          ->geometry()
+                          .translated(-control<QLabel>(t, "Text1_2")->pos());
+    const QRect trailing = QFontMetrics(control<QLabel>(t, "Text1_2")->font())
+                               .boundingRect(text.mid(at + 9, end - at - 9));
     const QRect word = ink.adjusted(0, 0, -trailing.width(), 0);
     QVERIFY2(tag.contains(word), qPrintable(QStringLiteral("tag %1,%2 %3x%4 word %5,%6 %7x%8")
                                                 .arg(tag.x())
@@ -356,7 +378,8 @@ void TestVoltammogramTutorial::tagLiesOverTheWordDiffusion() {
     while (nextEnd < text.size() && !text[nextEnd].isSpace()) {
         ++nextEnd;
     }
-    const QRect nextInk = differingPixels(rendered(t.Text1_2, text.left(nextEnd)), upTo);
+    const QRect nextInk =
+        differingPixels(rendered(control<QLabel>(t, "Text1_2"), text.left(nextEnd)), upTo);
     QVERIFY(!nextInk.isEmpty());
     if (nextInk.top() <= tag.bottom() && nextInk.bottom() >= tag.top()) {
         QVERIFY2(tag.right() < nextInk.left(),
@@ -365,15 +388,17 @@ void TestVoltammogramTutorial::tagLiesOverTheWordDiffusion() {
                                 .arg(nextInk.left())));
     }
     // It covers the word only, not the line above or below.
-    const int line = QFontMetrics(t.Text1_2->font()).height();
+    const int line = QFontMetrics(control<QLabel>(t, "Text1_2")->font()).height();
     QVERIFY(tag.top() > word.top() - line / 2 && tag.bottom() < word.bottom() + line / 2);
 }
 
 void TestVoltammogramTutorial::paragraphsFitTheirBoxes() {
     VoltammogramTutorial t;
-    QList<QLabel*> labels{t.Text1_1, t.Text1_2, t.Text1_3, t.Text2_1, t.Text2_2, t.Label3};
-    for (QLabel* q : t.Ques) {
-        labels.append(q);
+    QList<QLabel*> labels{control<QLabel>(t, "Text1_1"), control<QLabel>(t, "Text1_2"),
+                          control<QLabel>(t, "Text1_3"), control<QLabel>(t, "Text2_1"),
+                          control<QLabel>(t, "Text2_2"), control<ClickLabel>(t, "Label3")};
+    for (int q = 1; q <= 6; ++q) {
+        labels.append(question(t, q));
     }
     for (QLabel* l : labels) {
         QVERIFY2(l->heightForWidth(l->width()) <= l->height(),
@@ -383,23 +408,31 @@ void TestVoltammogramTutorial::paragraphsFitTheirBoxes() {
                                 .arg(l->height())));
     }
     // The longest answer fits the feedback line.
-    t.Feedback->setText(
-        QStringLiteral("Sorry, that is the final potential and the negative switching potential."));
-    QVERIFY(t.Feedback->heightForWidth(t.Feedback->width()) <= t.Feedback->height());
+    control<QLabel>(t, "Feedback")
+        ->setText(QStringLiteral(
+            "Sorry, that is the final potential and the negative switching potential."));
+    QVERIFY(
+        control<QLabel>(t, "Feedback")->heightForWidth(control<QLabel>(t, "Feedback")->width()) <=
+        control<QLabel>(t, "Feedback")->height());
     // The two halves of the definition's first line meet without overlapping.
-    QVERIFY(t.Label1->geometry().right() < t.Label2->geometry().left());
-    QVERIFY(t.DefDiffusion->rect().contains(t.Label3->geometry()));
+    QVERIFY(control<ClickLabel>(t, "Label1")->geometry().right() <
+            control<ClickLabel>(t, "Label2")->geometry().left());
+    QVERIFY(control<ClickLabel>(t, "DefDiffusion")
+                ->rect()
+                .contains(control<ClickLabel>(t, "Label3")->geometry()));
 }
 
 void TestVoltammogramTutorial::picturesHaveTheirSizes() {
     VoltammogramTutorial t;
-    QCOMPARE(t.Plot1->pixmap().size(), QSize(252, 386));
-    QCOMPARE(t.Rxn1_1->pixmap().size(), QSize(119, 27));
-    QCOMPARE(t.Rxn2_1->pixmap().size(), QSize(125, 36));
-    QCOMPARE(t.BtnText->pixmap().size(), QSize(49, 33));
-    QCOMPARE(t.BtnText->size(), QSize(49, 33));
+    QCOMPARE(control<QLabel>(t, "Plot1")->pixmap().size(), QSize(252, 386));
+    QCOMPARE(control<QLabel>(t, "Rxn1_1")->pixmap().size(), QSize(119, 27));
+    QCOMPARE(control<QLabel>(t, "Rxn2_1")->pixmap().size(), QSize(125, 36));
+    QCOMPARE(control<ClickPicture>(t, "BtnText")->pixmap().size(), QSize(49, 33));
+    QCOMPARE(control<ClickPicture>(t, "BtnText")->size(), QSize(49, 33));
     QCOMPARE(quizFigure().size(), QSize(281, 273));
-    for (const QWidget* w : std::initializer_list<const QWidget*>{t.Plot1, t.Plot2, t.BtnText}) {
+    for (const QWidget* w : std::initializer_list<const QWidget*>{
+             control<QLabel>(t, "Plot1"), control<QWidget>(t, "Plot2"),
+             control<ClickPicture>(t, "BtnText")}) {
         QVERIFY2(t.rect().contains(w->geometry()), qPrintable(w->objectName()));
     }
 }
@@ -409,7 +442,7 @@ void TestVoltammogramTutorial::quizLettersLieUnderTheHotSpots() {
     const std::array<QuizMark, 7> marks = quizMarks();
     const std::vector<QPointF> trace = quizTrace();
     for (int i = 0; i < 7; ++i) {
-        const QRectF spot = hotSpot(t.Sensor[i]);
+        const QRectF spot = hotSpot(sensor(t, i));
         QVERIFY2(spot.contains(marks[i].glyph), qPrintable(QString(marks[i].letter)));
         // Clear of the curve by at least a pixel.
         double nearest = 1e9;
@@ -425,8 +458,8 @@ void TestVoltammogramTutorial::quizLettersLieUnderTheHotSpots() {
     // The letters' ink in the drawn figure lies within the hot spots.
     const QImage img = quizFigure().convertToFormat(QImage::Format_RGB32);
     QList<QRectF> spots;
-    for (ClickLabel* s : t.Sensor) {
-        spots.append(hotSpot(s));
+    for (int i = 0; i < 7; ++i) {
+        spots.append(hotSpot(sensor(t, i)));
     }
     std::array<int, 7> inkPerSpot{};
     for (int y = 0; y < img.height(); ++y) {
