@@ -52,9 +52,6 @@ const QString PlotsText =
         "surface as time increases.")
         .arg(AMinus);
 
-const QColor DotGrey(128, 128, 128);
-const QColor DotRed(255, 0, 0);
-
 QLabel* picture(QWidget* parent, const char* name, const QPixmap& image, int left, int top,
                 int width, int height, const QString& shows) {
     return makePicture(parent, QLatin1String(name), image, left, top, width, height, shows);
@@ -159,10 +156,6 @@ DiffusionTutorial::DiffusionTutorial()
     connect(exptimebar, &ScrollBar::changed, this, &DiffusionTutorial::exptimebar_Change);
     connect(exptimebar, &ScrollBar::scrolled, this, &DiffusionTutorial::exptimebar_Scroll);
     connect(molecsbar, &ScrollBar::changed, this, &DiffusionTutorial::molecsbar_Change);
-    demonstration_ = {TitleBulk, TitleReduced, bulkFrame, productFrame, PlotBulk,   PlotProduct,
-                      Image1,    Image2,       Image3,    Image4,       Label8,     Label10,
-                      Label9,    Label7,       Label1,    Label3,       Label2,     Label14,
-                      molecsbar, Label4,       Label12,   Label5,       exptimebar, exptime};
 
     const NavStrip nav = makeNavStrip(this);
     BtnBack1 = nav.back;
@@ -172,25 +165,19 @@ DiffusionTutorial::DiffusionTutorial()
     connect(BtnBack1, &ClickLabel::clicked, this, &DiffusionTutorial::BtnBack1_Click);
     connect(BtnMenu, &ClickLabel::clicked, this, &DiffusionTutorial::BtnMenu_Click);
 
+    // Page 1 with the movie beside it; page 2 with the demonstration group
+    // (the plots with their frames, pictures, captions and bars).
+    pages_.add({Text1_1, Text1_2, Text1_3, Rxn1_1, BtnForward1});
+    pages_.add({Text2_1,      Text2_2,   Text2_3,     BtnBack1, TitleBulk, TitleReduced, bulkFrame,
+                productFrame, PlotBulk,  PlotProduct, Image1,   Image2,    Image3,       Image4,
+                Label8,       Label10,   Label9,      Label7,   Label1,    Label3,       Label2,
+                Label14,      molecsbar, Label4,      Label12,  Label5,    exptimebar,   exptime});
+
     // The load action: the demonstration is drawn, hidden, before page 2 first shows.
     Page1();
     exptimebar_Change();
     molecsbar_Change();
     calculate();
-}
-
-void DiffusionTutorial::setDemonstrationVisible(bool visible) {
-    for (QWidget* w : demonstration_) {
-        w->setVisible(visible);
-    }
-}
-
-void DiffusionTutorial::SimVisTrue() {
-    setDemonstrationVisible(true);
-}
-
-void DiffusionTutorial::SimVisFalse() {
-    setDemonstrationVisible(false);
 }
 
 void DiffusionTutorial::MovieClear() {
@@ -200,31 +187,15 @@ void DiffusionTutorial::MovieClear() {
 }
 
 void DiffusionTutorial::Page1() {
-    SimVisFalse();
-    for (QWidget* w : {Text1_1, Text1_2, Text1_3, Rxn1_1}) {
-        w->show();
-    }
-    for (QWidget* w : {Text2_1, Text2_2, Text2_3}) {
-        w->hide();
-    }
-    BtnBack1->hide();
-    BtnForward1->show();
+    pages_.show(1);
     moviepicture->show();
     BtnMoviePlay->show();
     PlayMovie();
 }
 
 void DiffusionTutorial::Page2() {
-    SimVisTrue();
+    pages_.show(2);
     MovieClear();
-    for (QWidget* w : {Text1_1, Text1_2, Text1_3, Rxn1_1}) {
-        w->hide();
-    }
-    for (QWidget* w : {Text2_1, Text2_2, Text2_3}) {
-        w->show();
-    }
-    BtnForward1->hide();
-    BtnBack1->show();
 }
 
 void DiffusionTutorial::PlayMovie() {
@@ -241,10 +212,10 @@ void DiffusionTutorial::calculate() {
         p->setScale(0, 200, 200, 0);
         p->clear();
     }
-    counts_ = walkCounts(exptime->text().toInt(), MoleculeCount);
+    counts_ = walkCounts(experimentTime_, MoleculeCount);
     scatterDots(
-        counts_, uniform, [this](WalkDot d) { PlotBulk->setPixel(d.x, d.y, DotGrey); },
-        [this](WalkDot d) { PlotProduct->setPixel(d.x, d.y, DotRed); });
+        counts_, uniform, [this](WalkDot d) { PlotBulk->setPixel(d.x, d.y, Grey); },
+        [this](WalkDot d) { PlotProduct->setPixel(d.x, d.y, Red); });
     const auto polyline = [](DrawingPanel* p, const Curve& curve) {
         p->line(curve[0].x(), curve[0].y(), curve[1].x(), curve[1].y(), Qt::black);
         for (std::size_t i = 2; i < curve.size(); ++i) {
@@ -274,12 +245,13 @@ DiffusionTutorial::Curve DiffusionTutorial::productCurve() const {
 }
 
 void DiffusionTutorial::exptimebar_Change() {
-    exptime->setText(QString::number(exptimebar->value()));
+    exptimebar_Scroll();
     calculate();
 }
 
 void DiffusionTutorial::exptimebar_Scroll() {
-    exptime->setText(QString::number(exptimebar->value()));
+    experimentTime_ = exptimebar->value();
+    exptime->setText(QString::number(experimentTime_));
 }
 
 void DiffusionTutorial::molecsbar_Change() {
@@ -292,13 +264,13 @@ void DiffusionTutorial::BtnMoviePlay_Click() {
 }
 
 void DiffusionTutorial::BtnForward1_Click() {
-    if (!Text1_1->isHidden()) {
+    if (pages_.current() == 1) {
         Page2();
     }
 }
 
 void DiffusionTutorial::BtnBack1_Click() {
-    if (!Text2_2->isHidden()) {
+    if (pages_.current() == 2) {
         Page1();
     }
 }

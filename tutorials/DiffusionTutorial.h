@@ -3,12 +3,12 @@
 // a negatively charged electrode while a short movie plays beside the text;
 // page 2 runs the random-walk demonstration, two plots of the bulk species A
 // and the reduced product A⁻ for a chosen time and number of molecules, each
-// as one dot per molecule and as a concentration curve. The current page is
-// the page whose text is visible.
+// as one dot per molecule and as a concentration curve.
 
 #include "core/RandomWalk.h"
 #include "shell/Clickable.h"
 #include "shell/Screen.h"
+#include "tutorials/PageTable.h"
 
 #include <array>
 #include <functional>
@@ -72,8 +72,6 @@ public:
 
     void Page1();
     void Page2();
-    void SimVisTrue();
-    void SimVisFalse();
     void MovieClear();
     void PlayMovie();
     void calculate();
@@ -97,9 +95,8 @@ public:
     Curve productCurve() const;
 
 private:
-    void setDemonstrationVisible(bool visible);
-
-    std::vector<QWidget*> demonstration_; // with the plots' frames
+    PageTable pages_;
+    int experimentTime_ = 0; // ms, as the time bar stands
     std::function<Uniform()> uniformSource_;
     WalkCounts counts_;
 };
