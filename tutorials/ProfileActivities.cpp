@@ -198,51 +198,52 @@ void makeLines(QWidget* panel, int list, const std::array<Line, N>& lines,
 } // namespace
 
 void ProfileTutorial::buildActivities() {
-    TextQ1_1_1 = paragraph(WinActivities1, "TextQ1_1_1",
-                           QStringLiteral("Do each of these activities and try to rationalize "
-                                          "what is happening at the electrode. An explanation "
-                                          "will be provided after clicking on the statements "
-                                          "below."),
-                           Qt::black, screenFont(TimesNewRoman, 11.25), 105, 0, 3945, 1080);
-    makeLines(WinActivities1, 1, List1, Activity1, this);
-    makeLines(WinActivities1, 2, List2, Activity2, this);
-    makeLines(WinActivities1, 3, List3, Activity3, this);
+    activitiesHeading_ =
+        paragraph(activitiesPanel_, "TextQ1_1_1",
+                  QStringLiteral("Do each of these activities and try to rationalize "
+                                 "what is happening at the electrode. An explanation "
+                                 "will be provided after clicking on the statements "
+                                 "below."),
+                  Qt::black, screenFont(TimesNewRoman, 11.25), 105, 0, 3945, 1080);
+    makeLines(activitiesPanel_, 1, List1, list1Lines_, this);
+    makeLines(activitiesPanel_, 2, List2, list2Lines_, this);
+    makeLines(activitiesPanel_, 3, List3, list3Lines_, this);
 
-    TextResponse = paragraph(WinResponse, "TextResponse", QString(), Qt::black,
-                             screenFont(TimesNewRoman, 11.25), 75, 1095, 3960, 4485);
-    TextResponse->setTextFormat(Qt::RichText);
-    BtnBack1 = new ClickPicture(goBackButtonPicture(), WinResponse);
-    BtnBack1->setObjectName(QStringLiteral("BtnBack1"));
-    placeAt(BtnBack1, 2775, 6000);
-    connect(BtnBack1, &ClickLabel::clicked, this, &ProfileTutorial::BtnBack1_Click);
+    explanationText_ = paragraph(explanationPanel_, "TextResponse", QString(), Qt::black,
+                                 screenFont(TimesNewRoman, 11.25), 75, 1095, 3960, 4485);
+    explanationText_->setTextFormat(Qt::RichText);
+    backToListButton_ = new ClickPicture(goBackButtonPicture(), explanationPanel_);
+    backToListButton_->setObjectName(QStringLiteral("BtnBack1"));
+    placeAt(backToListButton_, 2775, 6000);
+    connect(backToListButton_, &ClickLabel::clicked, this, &ProfileTutorial::BtnBack1_Click);
 }
 
 void ProfileTutorial::ActClear() {
-    for (QWidget* w : Activity1) {
+    for (QWidget* w : list1Lines_) {
         w->hide();
     }
-    for (QWidget* w : Activity2) {
+    for (QWidget* w : list2Lines_) {
         w->hide();
     }
-    for (QWidget* w : Activity3) {
+    for (QWidget* w : list3Lines_) {
         w->hide();
     }
 }
 
 void ProfileTutorial::Act1Appear() {
-    for (QWidget* w : Activity1) {
+    for (QWidget* w : list1Lines_) {
         w->show();
     }
 }
 
 void ProfileTutorial::Act2Appear() {
-    for (QWidget* w : Activity2) {
+    for (QWidget* w : list2Lines_) {
         w->show();
     }
 }
 
 void ProfileTutorial::Act3Appear() {
-    for (QWidget* w : Activity3) {
+    for (QWidget* w : list3Lines_) {
         w->show();
     }
 }
@@ -266,15 +267,15 @@ QString ProfileTutorial::explanation(int list, int number) const {
 }
 
 void ProfileTutorial::Activity_Click(int list, int number) {
-    WinActivities1->hide();
-    WinResponse->show();
-    placeAt(TextResponse, 75, 1095);
-    TextResponse->setText(explanation(list, number));
+    activitiesPanel_->hide();
+    explanationPanel_->show();
+    placeAt(explanationText_, 75, 1095);
+    explanationText_->setText(explanation(list, number));
 }
 
 void ProfileTutorial::BtnBack1_Click() {
-    WinActivities1->show();
-    WinResponse->hide();
+    activitiesPanel_->show();
+    explanationPanel_->hide();
 }
 
 } // namespace tarnix

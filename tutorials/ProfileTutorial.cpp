@@ -74,10 +74,14 @@ struct WaitCursor {
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-QString fileText(const QString& name, QString& path, profiles::FileText& out) {
-    path = dataFilePath(name);
+// Reads the data file `name` into `out`; returns whether it is there.
+bool readDataFile(const QString& name, profiles::FileText& out) {
+    const QString path = dataFilePath(name);
+    if (!QFileInfo::exists(path)) {
+        return false;
+    }
     out = profiles::readTextFile(QFile::encodeName(path).toStdString());
-    return QString::fromStdString(out.error);
+    return true;
 }
 
 } // namespace
@@ -90,41 +94,42 @@ ProfileTutorial::ProfileTutorial()
     const QFont readout = screenFont(MsSansSerif, 9.75);
 
     // Left: the introduction.
-    WinIntroduction = panel(this, "WinIntroduction", plain, false, -30, 330, 4095, 6375);
-    Label18 = paragraph(
-        WinIntroduction, "Label18",
+    introductionPanel_ = panel(this, "WinIntroduction", plain, false, -30, 330, 4095, 6375);
+    introductionText_ = paragraph(
+        introductionPanel_, "Label18",
         QStringLiteral("Concentration profiles of chemically reversible and irreversible "
                        "systems can be shown at the working electrode. Choose a voltammogram "
                        "on the right, and a list of exercises for it will appear here."),
         Qt::black, text, 90, 1365, 3855, 1875);
-    BtnMenu = new ClickPicture(menuWordPicture(), WinIntroduction);
-    BtnMenu->setObjectName(QStringLiteral("BtnMenu"));
-    placeAt(BtnMenu, 3060, 5760);
-    connect(BtnMenu, &ClickLabel::clicked, this, &ProfileTutorial::BtnMenu_Click);
+    menuButton_ = new ClickPicture(menuWordPicture(), introductionPanel_);
+    menuButton_->setObjectName(QStringLiteral("BtnMenu"));
+    placeAt(menuButton_, 3060, 5760);
+    connect(menuButton_, &ClickLabel::clicked, this, &ProfileTutorial::BtnMenu_Click);
 
     // Left: the activities and the explanation.
-    WinActivities1 = panel(this, "WinActivities1", plain, false, 0, 105, 4095, 6645);
-    WinResponse = panel(this, "WinResponse", LightGrey, false, -30, 90, 4155, 6630);
+    activitiesPanel_ = panel(this, "WinActivities1", plain, false, 0, 105, 4095, 6645);
+    explanationPanel_ = panel(this, "WinResponse", LightGrey, false, -30, 90, 4155, 6630);
     buildActivities();
 
     // Right: the selection.
-    WinCV = panel(this, "WinCV", LightGrey, true, 4185, 690, 4635, 5430);
+    selectionPanel_ = panel(this, "WinCV", LightGrey, true, 4185, 690, 4635, 5430);
     // The title spans the panel inside its border, so its words stay centred.
-    Label6 = makeTitle(WinCV, QStringLiteral("Label6"), QStringLiteral("Voltammogram Selection"),
-                       15, 15, 4605, 375, screenFont(MsSansSerif, 12, true));
+    selectionTitle_ = makeTitle(selectionPanel_, QStringLiteral("Label6"),
+                                QStringLiteral("Voltammogram Selection"), 15, 15, 4605, 375,
+                                screenFont(MsSansSerif, 12, true));
     const QFont heading = screenFont(TimesNewRoman, 11.25, true);
-    Label12 =
-        makeTitle(WinCV, QStringLiteral("Label12"),
+    reversibleHeading_ =
+        makeTitle(selectionPanel_, QStringLiteral("Label12"),
                   QStringLiteral("Chemically Reversible Reactions"), 150, 465, 2115, 810, heading);
-    Label13 = makeTitle(WinCV, QStringLiteral("Label13"),
-                        QStringLiteral("Chemically Irreversible Reactions"), 2370, 465, 2100, 810,
-                        heading);
-    Label12->setWordWrap(true);
-    Label13->setWordWrap(true);
+    irreversibleHeading_ = makeTitle(selectionPanel_, QStringLiteral("Label13"),
+                                     QStringLiteral("Chemically Irreversible Reactions"), 2370, 465,
+                                     2100, 810, heading);
+    reversibleHeading_->setWordWrap(true);
+    irreversibleHeading_->setWordWrap(true);
     constexpr std::array<std::array<int, 2>, 4> thumbPlaces{
         {{150, 1320}, {2355, 1320}, {150, 3030}, {2355, 3030}}};
     for (int n = 1; n <= 4; ++n) {
-        auto* p = new ClickPicture(QPixmap::fromImage(thumbnail(n)), WinCV);
+        auto* p = new ClickPicture(QPixmap::fromImage(thumbnail(n)), selectionPanel_);
         p->setObjectName(QStringLiteral("Profile%1").arg(n));
         p->setAccessibleName(
             QStringLiteral("Voltammogram %1, chemically %2")
@@ -133,103 +138,113 @@ ProfileTutorial::ProfileTutorial()
         const auto& at = thumbPlaces[static_cast<std::size_t>(n - 1)];
         placeAt(p, at[0], at[1]);
         connect(p, &ClickLabel::clicked, this, [this, n] { Profile_Click(n); });
-        Profile[static_cast<std::size_t>(n - 1)] = p;
+        thumbnails_[static_cast<std::size_t>(n - 1)] = p;
     }
-    Label16 = makeLabel(WinCV, QStringLiteral("Label16"), QStringLiteral("Click on a selection."),
-                        1275, 4875, 0, 0, screenFont(MsSansSerif, 12), Navy);
+    selectionHint_ = makeLabel(selectionPanel_, QStringLiteral("Label16"),
+                               QStringLiteral("Click on a selection."), 1275, 4875, 0, 0,
+                               screenFont(MsSansSerif, 12), Navy);
 
     // Right: the reaction, the voltammogram, the readout and the profile.
-    WinProfile = panel(this, "WinProfile", LightGrey, false, 4155, -30, 5355, 6855);
-    Label17 =
-        makeLabel(WinProfile, QStringLiteral("Label17"), QStringLiteral("Electrochemical Reaction"),
-                  1740, 135, 0, 0, screenFont(TimesNewRoman, 14.25), Navy);
+    profilePanel_ = panel(this, "WinProfile", LightGrey, false, 4155, -30, 5355, 6855);
+    reactionTitle_ = makeLabel(profilePanel_, QStringLiteral("Label17"),
+                               QStringLiteral("Electrochemical Reaction"), 1740, 135, 0, 0,
+                               screenFont(TimesNewRoman, 14.25), Navy);
     constexpr std::array<std::array<int, 2>, 4> rxnPlaces{
         {{2295, 495}, {2265, 540}, {1740, 480}, {1890, 450}}};
     for (int n = 1; n <= 4; ++n) {
         const auto& at = rxnPlaces[static_cast<std::size_t>(n - 1)];
-        Rxn[static_cast<std::size_t>(n - 1)] =
-            picture(WinProfile, QStringLiteral("Rxn%1").arg(n), reactionPicture(n), at[0], at[1],
+        reactionPictures_[static_cast<std::size_t>(n - 1)] =
+            picture(profilePanel_, QStringLiteral("Rxn%1").arg(n), reactionPicture(n), at[0], at[1],
                     QStringLiteral("Reaction %1").arg(n));
-        auto* volt = new QLabel(WinProfile);
+        auto* volt = new QLabel(profilePanel_);
         volt->setObjectName(QStringLiteral("Rxn%1Volt").arg(n));
         volt->hide();
-        RxnVolt[static_cast<std::size_t>(n - 1)] = volt;
+        voltammogramPictures_[static_cast<std::size_t>(n - 1)] = volt;
     }
     // Centred over the plot like its nominal box (555, 2100 wide), but wide
     // enough to keep the title on one line clear of the plot.
-    Label11 =
-        makeLabel(WinProfile, QStringLiteral("Label11"), QStringLiteral("Cyclic Voltammogram"), 105,
-                  1380, 3000, 675, screenFont(TimesNewRoman, 15.75), Navy, Qt::AlignHCenter);
+    voltammogramTitle_ =
+        makeLabel(profilePanel_, QStringLiteral("Label11"), QStringLiteral("Cyclic Voltammogram"),
+                  105, 1380, 3000, 675, screenFont(TimesNewRoman, 15.75), Navy, Qt::AlignHCenter);
 
-    Plot1 = new DrawingPanel(WinProfile);
-    Plot1->setObjectName(QStringLiteral("Plot1"));
-    Plot1->setBackColor(Qt::white);
-    place(Plot1, 645, 2070, 1935, 1815);
-    setHandCursor(Plot1);
-    connect(Plot1, &DrawingPanel::mouseMoved, this,
+    voltammogramPlot_ = new DrawingPanel(profilePanel_);
+    voltammogramPlot_->setObjectName(QStringLiteral("Plot1"));
+    voltammogramPlot_->setBackColor(Qt::white);
+    place(voltammogramPlot_, 645, 2070, 1935, 1815);
+    setHandCursor(voltammogramPlot_);
+    connect(voltammogramPlot_, &DrawingPanel::mouseMoved, this,
             [this](double x, double y, Qt::MouseButtons) { Plot1_MouseMove(x, y); });
-    connect(Plot1, &DrawingPanel::mousePressed, this,
+    connect(voltammogramPlot_, &DrawingPanel::mousePressed, this,
             [this](double, double y, Qt::MouseButton) { Plot1_MouseDown(y); });
 
-    Image4 = picture(WinProfile, QStringLiteral("Image4"),
-                     upwardTitle(QStringLiteral("Current (uA)"), 16, 80), 375, 2445,
-                     QStringLiteral("Current (uA)"));
-    CapMaxCurr = makeLabel(WinProfile, QStringLiteral("CapMaxCurr"), QString(), -15, 1995, 585, 255,
-                           readout, Navy, Qt::AlignRight);
-    CapMinCurr = makeLabel(WinProfile, QStringLiteral("CapMinCurr"), QString(), 30, 3690, 540, 255,
-                           readout, Navy, Qt::AlignRight);
-    Label8 = makeLabel(WinProfile, QStringLiteral("Label8"), QStringLiteral("2.0"), 615, 3900);
-    Label10 = makeLabel(WinProfile, QStringLiteral("Label10"), QStringLiteral("0"), 1545, 3900);
-    Label9 = makeLabel(WinProfile, QStringLiteral("Label9"), QStringLiteral("-2.0"), 2370, 3900);
-    Label7 = makeLabel(WinProfile, QStringLiteral("Label7"), QStringLiteral("Voltage (V)"), 1170,
-                       4095, 0, 0, screenFont(TimesNewRoman, 9.75));
-    Label4 = makeLabel(WinProfile, QStringLiteral("Label4"), QStringLiteral("Current:"), 105, 4455,
-                       765, 255, readout, Navy, Qt::AlignRight);
-    CurrentCap = makeLabel(WinProfile, QStringLiteral("CurrentCap"), QStringLiteral("Value"), 885,
-                           4455, 0, 0, readout, Navy);
-    UnitCurr = makeLabel(WinProfile, QStringLiteral("UnitCurr"), QStringLiteral("Unit"), 1485, 4455,
-                         0, 0, readout, Navy);
-    Label5 = makeLabel(WinProfile, QStringLiteral("Label5"), QStringLiteral("Voltage:"), -15, 4725,
-                       885, 255, readout, Navy, Qt::AlignRight);
-    PotentialCap = makeLabel(WinProfile, QStringLiteral("PotentialCap"), QStringLiteral("Value"),
-                             885, 4725, 0, 0, readout, Navy);
-    UnitPot = makeLabel(WinProfile, QStringLiteral("UnitPot"), QStringLiteral("Unit"), 1485, 4725,
-                        0, 0, readout, Navy);
+    currentAxisTitle_ = picture(profilePanel_, QStringLiteral("Image4"),
+                                upwardTitle(QStringLiteral("Current (uA)"), 16, 80), 375, 2445,
+                                QStringLiteral("Current (uA)"));
+    topCurrentLabel_ = makeLabel(profilePanel_, QStringLiteral("CapMaxCurr"), QString(), -15, 1995,
+                                 585, 255, readout, Navy, Qt::AlignRight);
+    bottomCurrentLabel_ = makeLabel(profilePanel_, QStringLiteral("CapMinCurr"), QString(), 30,
+                                    3690, 540, 255, readout, Navy, Qt::AlignRight);
+    leftPotentialLabel_ =
+        makeLabel(profilePanel_, QStringLiteral("Label8"), QStringLiteral("2.0"), 615, 3900);
+    zeroPotentialLabel_ =
+        makeLabel(profilePanel_, QStringLiteral("Label10"), QStringLiteral("0"), 1545, 3900);
+    rightPotentialLabel_ =
+        makeLabel(profilePanel_, QStringLiteral("Label9"), QStringLiteral("-2.0"), 2370, 3900);
+    potentialAxisTitle_ =
+        makeLabel(profilePanel_, QStringLiteral("Label7"), QStringLiteral("Voltage (V)"), 1170,
+                  4095, 0, 0, screenFont(TimesNewRoman, 9.75));
+    currentReadoutCaption_ =
+        makeLabel(profilePanel_, QStringLiteral("Label4"), QStringLiteral("Current:"), 105, 4455,
+                  765, 255, readout, Navy, Qt::AlignRight);
+    currentReadout_ = makeLabel(profilePanel_, QStringLiteral("CurrentCap"),
+                                QStringLiteral("Value"), 885, 4455, 0, 0, readout, Navy);
+    currentReadoutUnit_ = makeLabel(profilePanel_, QStringLiteral("UnitCurr"),
+                                    QStringLiteral("Unit"), 1485, 4455, 0, 0, readout, Navy);
+    potentialReadoutCaption_ =
+        makeLabel(profilePanel_, QStringLiteral("Label5"), QStringLiteral("Voltage:"), -15, 4725,
+                  885, 255, readout, Navy, Qt::AlignRight);
+    potentialReadout_ = makeLabel(profilePanel_, QStringLiteral("PotentialCap"),
+                                  QStringLiteral("Value"), 885, 4725, 0, 0, readout, Navy);
+    potentialReadoutUnit_ = makeLabel(profilePanel_, QStringLiteral("UnitPot"),
+                                      QStringLiteral("Unit"), 1485, 4725, 0, 0, readout, Navy);
 
     // A little above its nominal place, so the letters clear the plot's border.
-    Label1 = makeLabel(WinProfile, QStringLiteral("Label1"), QStringLiteral("Profile"), 3855, 1710,
-                       0, 0, screenFont(TimesNewRoman, 15.75), Navy);
-    Image3 = picture(WinProfile, QStringLiteral("Image3"),
-                     upwardTitle(QStringLiteral("Concentration"), 16, 90), 2850, 2460,
-                     QStringLiteral("Concentration"));
-    Image2 = picture(WinProfile, QStringLiteral("Image2"), electrodeBlockPicture(), 3075, 2325,
-                     QStringLiteral("Electrode"));
-    auto* concFrame = new QFrame(WinProfile);
+    profileTitle_ = makeLabel(profilePanel_, QStringLiteral("Label1"), QStringLiteral("Profile"),
+                              3855, 1710, 0, 0, screenFont(TimesNewRoman, 15.75), Navy);
+    concentrationAxisTitle_ = picture(profilePanel_, QStringLiteral("Image3"),
+                                      upwardTitle(QStringLiteral("Concentration"), 16, 90), 2850,
+                                      2460, QStringLiteral("Concentration"));
+    electrodePicture_ = picture(profilePanel_, QStringLiteral("Image2"), electrodeBlockPicture(),
+                                3075, 2325, QStringLiteral("Electrode"));
+    auto* concFrame = new QFrame(profilePanel_);
     concFrame->setObjectName(QStringLiteral("ConcPlotBorder"));
     concFrame->setFrameStyle(QFrame::Box | QFrame::Plain);
     concFrame->setLineWidth(1);
-    ConcPlot = new DrawingPanel(WinProfile);
-    ConcPlot->setObjectName(QStringLiteral("ConcPlot"));
-    ConcPlot->setBackColor(Qt::white);
-    ConcPlot->setDrawWidth(2);
-    place(ConcPlot, 3540, 2085, 1575, 1650);
-    concFrame->setGeometry(ConcPlot->geometry().adjusted(-1, -1, 1, 1));
-    Label2 = makeLabel(WinProfile, QStringLiteral("Label2"), QStringLiteral("Distance"), 3990, 3780,
-                       0, 0, screenFont(TimesNewRoman, 9.75));
+    profilePlot_ = new DrawingPanel(profilePanel_);
+    profilePlot_->setObjectName(QStringLiteral("ConcPlot"));
+    profilePlot_->setBackColor(Qt::white);
+    profilePlot_->setDrawWidth(2);
+    place(profilePlot_, 3540, 2085, 1575, 1650);
+    concFrame->setGeometry(profilePlot_->geometry().adjusted(-1, -1, 1, 1));
+    distanceAxisTitle_ =
+        makeLabel(profilePanel_, QStringLiteral("Label2"), QStringLiteral("Distance"), 3990, 3780,
+                  0, 0, screenFont(TimesNewRoman, 9.75));
     const QFont notice = screenFont(TimesNewRoman, 12);
-    Warning = paragraph(WinProfile, "Warning", QStringLiteral("You have not clicked on the curve."),
-                        DarkRed, notice, 2490, 4200, 2415, 735);
-    Label3 = paragraph(WinProfile, "Label3",
-                       QStringLiteral("Click different parts of the current voltage line to see "
-                                      "the corresponding concentration profile."),
-                       Navy, notice, 2490, 4815, 2535, 1215);
-    FileMessage = paragraph(WinProfile, "FileMessage", QString(), DarkRed,
-                            screenFont(MsSansSerif, 9.75), 2490, 4200, 2700, 1830);
-    FileMessage->hide();
-    ButtonProf = new ClickPicture(voltammogramsButtonPicture(), WinProfile);
-    ButtonProf->setObjectName(QStringLiteral("ButtonProf"));
-    placeAt(ButtonProf, 45, 6120);
-    connect(ButtonProf, &ClickLabel::clicked, this, &ProfileTutorial::ButtonProf_Click);
+    offCurveWarning_ =
+        paragraph(profilePanel_, "Warning", QStringLiteral("You have not clicked on the curve."),
+                  DarkRed, notice, 2490, 4200, 2415, 735);
+    clickHint_ =
+        paragraph(profilePanel_, "Label3",
+                  QStringLiteral("Click different parts of the current voltage line to see "
+                                 "the corresponding concentration profile."),
+                  Navy, notice, 2490, 4815, 2535, 1215);
+    fileMessage_ = paragraph(profilePanel_, "FileMessage", QString(), DarkRed,
+                             screenFont(MsSansSerif, 9.75), 2490, 4200, 2700, 1830);
+    fileMessage_->hide();
+    voltammogramsButton_ = new ClickPicture(voltammogramsButtonPicture(), profilePanel_);
+    voltammogramsButton_->setObjectName(QStringLiteral("ButtonProf"));
+    placeAt(voltammogramsButton_, 45, 6120);
+    connect(voltammogramsButton_, &ClickLabel::clicked, this, &ProfileTutorial::ButtonProf_Click);
 
     ProfileConc[0].fill(std::numeric_limits<double>::quiet_NaN());
     ProfileConc.fill(ProfileConc[0]);
@@ -237,13 +252,13 @@ ProfileTutorial::ProfileTutorial()
 }
 
 void ProfileTutorial::ShowSelection() {
-    Plot1->clear();
-    WinCV->show();
-    WinProfile->hide();
-    WinIntroduction->show();
-    WinActivities1->hide();
-    WinResponse->hide();
-    Warning->hide();
+    voltammogramPlot_->clear();
+    selectionPanel_->show();
+    profilePanel_->hide();
+    introductionPanel_->show();
+    activitiesPanel_->hide();
+    explanationPanel_->hide();
+    offCurveWarning_->hide();
     hideFileProblem();
 }
 
@@ -252,14 +267,14 @@ void ProfileTutorial::Profile_Click(int n) {
         return;
     }
     for (int i = 1; i <= 4; ++i) {
-        Rxn[static_cast<std::size_t>(i - 1)]->setVisible(i == n);
+        reactionPictures_[static_cast<std::size_t>(i - 1)]->setVisible(i == n);
     }
-    SelectionNumber = static_cast<float>(n);
+    SelectionNumber = n;
     VoltFile = voltFileName(n);
     ConcFile = concFileName(n);
     SpeciesShown = profiles::speciesShown(n);
 
-    WinIntroduction->hide();
+    introductionPanel_->hide();
     ActClear();
     if (n <= 2) {
         Act1Appear();
@@ -268,28 +283,28 @@ void ProfileTutorial::Profile_Click(int n) {
     } else {
         Act3Appear();
     }
-    WinActivities1->show();
-    WinResponse->hide();
+    activitiesPanel_->show();
+    explanationPanel_->hide();
 
     DrawCV();
-    Plot1->setPicture(RxnVolt[static_cast<std::size_t>(n - 1)]->pixmap());
-    Plot1->clear();
+    voltammogramPlot_->setPicture(voltammogramPictures_[static_cast<std::size_t>(n - 1)]->pixmap());
+    voltammogramPlot_->clear();
 }
 
 void ProfileTutorial::DrawCV() {
-    WinCV->hide();
-    WinProfile->show();
+    selectionPanel_->hide();
+    profilePanel_->show();
     hideFileProblem();
-    QLabel* volt = RxnVolt[static_cast<std::size_t>(static_cast<int>(SelectionNumber) - 1)];
+    QLabel* volt = voltammogramPictures_[static_cast<std::size_t>(SelectionNumber - 1)];
 
-    QString path;
     profiles::FileText file;
-    QString problem = fileText(VoltFile, path, file);
-    Cv = problem.isEmpty() ? profiles::readVoltammogram(file.text) : profiles::Voltammogram{};
-    if (problem.isEmpty() && !Cv.error.empty()) {
-        problem = QString::fromStdString(Cv.error);
+    FileProblem problem{!readDataFile(VoltFile, file), QString::fromStdString(file.error)};
+    const bool readable = !problem.any();
+    Cv = readable ? profiles::readVoltammogram(file.text) : profiles::Voltammogram{};
+    if (readable && !Cv.error.empty()) {
+        problem.why = QString::fromStdString(Cv.error);
     }
-    voltammogramRead_ = problem.isEmpty();
+    voltammogramRead_ = !problem.any();
     CvPointCount = Cv.pointCount();
 
     double smallest = 0;
@@ -300,54 +315,53 @@ void ProfileTutorial::DrawCV() {
     }
     CvCurrentLimit = std::abs(smallest) >= std::abs(largest) ? smallest : largest;
     const double magnitude = std::abs(1000 * CvCurrentLimit);
-    CapMaxCurr->setText(voltammogramRead_ ? axisText(magnitude, "###.#") : QString());
-    CapMinCurr->setText(voltammogramRead_ ? axisText(-magnitude, "###.#") : QString());
+    topCurrentLabel_->setText(voltammogramRead_ ? axisText(magnitude, "###.#") : QString());
+    bottomCurrentLabel_->setText(voltammogramRead_ ? axisText(-magnitude, "###.#") : QString());
     // The current axis runs from +|limit| at the top to -|limit| at the bottom,
     // whichever sign the largest current has; a flat curve keeps a usable scale.
     const double span = CvCurrentLimit != 0 ? std::abs(CvCurrentLimit) : 1e-3;
-    Plot1->setScale(-2, span, 2, -span);
+    voltammogramPlot_->setScale(-2, span, 2, -span);
 
     if (!voltammogramRead_) {
         volt->setPixmap(QPixmap());
-        showFileProblem(VoltFile, problem.toStdString());
+        showFileProblem(VoltFile, problem);
         return;
     }
-    volt->setPixmap(
-        QPixmap::fromImage(plotVoltammogramPicture(Cv, static_cast<int>(SelectionNumber), span)));
+    volt->setPixmap(QPixmap::fromImage(plotVoltammogramPicture(Cv, SelectionNumber, span)));
     if (!QFileInfo::exists(dataFilePath(ConcFile))) {
-        showFileProblem(ConcFile, "it is missing");
+        showFileProblem(ConcFile, {.missing = true, .why = {}});
     }
 }
 
 void ProfileTutorial::Plot1_MouseMove(double x, double y) {
-    setAutoSizeText(UnitCurr, QStringLiteral("uA"));
-    setValueText(CurrentCap, patternText(static_cast<float>(1000 * y), "##.#"), UnitCurr);
-    setAutoSizeText(UnitPot, QStringLiteral("V"));
-    setValueText(PotentialCap, patternText(-x, "#.##"), UnitPot);
+    setAutoSizeText(currentReadoutUnit_, QStringLiteral("uA"));
+    setValueText(currentReadout_, patternText(static_cast<float>(1000 * y), "##.#"),
+                 currentReadoutUnit_);
+    setAutoSizeText(potentialReadoutUnit_, QStringLiteral("V"));
+    setValueText(potentialReadout_, patternText(-x, "#.##"), potentialReadoutUnit_);
     PointerPotential = -x;
 }
 
 void ProfileTutorial::Plot1_MouseDown(double y) {
     const WaitCursor wait;
-    Warning->hide();
-    ConcPlot->clear();
+    offCurveWarning_->hide();
+    profilePlot_->clear();
     if (!voltammogramRead_) {
         return; // the message about the voltammogram file stays
     }
     const int k = profiles::choosePoint(Cv, PointerPotential, y);
     if (k == 0) {
         hideFileProblem();
-        Warning->show();
+        offCurveWarning_->show();
         return;
     }
 
-    QString path;
     profiles::FileText file;
-    QString problem = fileText(ConcFile, path, file);
+    FileProblem problem{!readDataFile(ConcFile, file), QString::fromStdString(file.error)};
     profiles::Profiles found;
-    if (problem.isEmpty()) {
+    if (!problem.any()) {
         found = profiles::readProfiles(file.text, k);
-        problem = QString::fromStdString(found.error);
+        problem.why = QString::fromStdString(found.error);
     }
     for (auto& species : ProfileConc) {
         species.fill(std::numeric_limits<double>::quiet_NaN());
@@ -361,18 +375,18 @@ void ProfileTutorial::Plot1_MouseDown(double y) {
         }
     }
     DistancePoints = std::min(DistancePoints, profiles::MaxDistance);
-    if (problem.isEmpty() && DistancePoints < 2) {
-        problem =
+    if (!problem.any() && DistancePoints < 2) {
+        problem.why =
             QStringLiteral("it holds no profile of A for point %1 of %2").arg(k).arg(VoltFile);
     }
-    if (!problem.isEmpty()) {
-        showFileProblem(ConcFile, problem.toStdString());
+    if (problem.any()) {
+        showFileProblem(ConcFile, problem);
         return;
     }
     hideFileProblem();
 
-    ConcPlot->setScale(1, ConcTop, DistancePoints, ConcBottom);
-    const int n = static_cast<int>(SelectionNumber);
+    profilePlot_->setScale(1, ConcTop, DistancePoints, ConcBottom);
+    const int n = SelectionNumber;
     for (int s = 1; s <= SpeciesShown; ++s) {
         const QColor colour = speciesColour(n, s);
         const auto& line = ProfileConc[static_cast<std::size_t>(s)];
@@ -380,14 +394,14 @@ void ProfileTutorial::Plot1_MouseDown(double y) {
             const double a = line[static_cast<std::size_t>(x)];
             const double b = line[static_cast<std::size_t>(x + 1)];
             if (std::isfinite(a) && std::isfinite(b)) {
-                ConcPlot->line(x, a, x + 1, b, colour);
+                profilePlot_->line(x, a, x + 1, b, colour);
             }
         }
     }
 }
 
 void ProfileTutorial::ButtonProf_Click() {
-    ConcPlot->clear();
+    profilePlot_->clear();
     ShowSelection();
 }
 
@@ -395,9 +409,9 @@ void ProfileTutorial::BtnMenu_Click() {
     openScreen(this, Destination::MainMenu);
 }
 
-void ProfileTutorial::showFileProblem(const QString& file, const std::string& problem) {
+void ProfileTutorial::showFileProblem(const QString& file, const FileProblem& problem) {
     QString message;
-    if (problem == "it is missing") {
+    if (problem.missing) {
         // Break the folder's name after each separator, so a long one wraps.
         QString folder = QDir::toNativeSeparators(QFileInfo(dataFilePath(file)).absolutePath());
         folder.replace(QDir::separator(), QString(QDir::separator()) + QChar(0x200B));
@@ -405,18 +419,17 @@ void ProfileTutorial::showFileProblem(const QString& file, const std::string& pr
                                  "in %2.")
                       .arg(file, folder);
     } else {
-        message = QStringLiteral("The data file %1 cannot be used: %2.")
-                      .arg(file, QString::fromStdString(problem));
+        message = QStringLiteral("The data file %1 cannot be used: %2.").arg(file, problem.why);
     }
-    FileMessage->setText(message);
-    FileMessage->show();
-    Label3->hide();
-    Warning->hide();
+    fileMessage_->setText(message);
+    fileMessage_->show();
+    clickHint_->hide();
+    offCurveWarning_->hide();
 }
 
 void ProfileTutorial::hideFileProblem() {
-    FileMessage->hide();
-    Label3->show();
+    fileMessage_->hide();
+    clickHint_->show();
 }
 
 } // namespace tarnix

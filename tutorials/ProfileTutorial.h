@@ -24,62 +24,11 @@ class ProfileTutorial : public Screen {
 public:
     ProfileTutorial();
 
-    // Left panels.
-    QWidget* WinIntroduction = nullptr;
-    QLabel* Label18 = nullptr;
-    ClickPicture* BtnMenu = nullptr;
-    QWidget* WinActivities1 = nullptr;
-    QLabel* TextQ1_1_1 = nullptr;
-    std::array<ClickLabel*, 7> Activity1{}; // Activity1_1 … Activity1_7
-    std::array<ClickLabel*, 7> Activity2{}; // Activity2_1 … Activity2_7
-    std::array<ClickLabel*, 5> Activity3{}; // Activity3_1 … Activity3_5
-    QWidget* WinResponse = nullptr;
-    QLabel* TextResponse = nullptr;
-    ClickPicture* BtnBack1 = nullptr;
-
-    // The selection.
-    QWidget* WinCV = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Label12 = nullptr;
-    QLabel* Label13 = nullptr;
-    std::array<ClickPicture*, 4> Profile{}; // Profile1 … Profile4
-    QLabel* Label16 = nullptr;
-
-    // The voltammogram and the profile.
-    QWidget* WinProfile = nullptr;
-    QLabel* Label17 = nullptr;
-    std::array<QLabel*, 4> Rxn{};     // Rxn1 … Rxn4
-    std::array<QLabel*, 4> RxnVolt{}; // Rxn1Volt … Rxn4Volt, hidden
-    QLabel* Label11 = nullptr;
-    DrawingPanel* Plot1 = nullptr;
-    QLabel* Image4 = nullptr;
-    QLabel* CapMaxCurr = nullptr;
-    QLabel* CapMinCurr = nullptr;
-    QLabel* Label8 = nullptr;
-    QLabel* Label10 = nullptr;
-    QLabel* Label9 = nullptr;
-    QLabel* Label7 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* CurrentCap = nullptr;
-    QLabel* UnitCurr = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* PotentialCap = nullptr;
-    QLabel* UnitPot = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Image3 = nullptr;
-    QLabel* Image2 = nullptr;
-    DrawingPanel* ConcPlot = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Warning = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* FileMessage = nullptr; // what is wrong with a data file, in place of the hints
-    ClickPicture* ButtonProf = nullptr;
-
     // Screen variables.
     QString VoltFile;
     QString ConcFile;
     int SpeciesShown = 0;
-    float SelectionNumber = 0;
+    int SelectionNumber = 0;   // the voltammogram chosen, 1 … 4; 0 before a choice
     profiles::Voltammogram Cv; // CvPotential(k), CvCurrent(k), k = 1 … CvPointCount
     int CvPointCount = 0;
     double CvCurrentLimit = 0;
@@ -108,10 +57,68 @@ public:
     QString explanation(int list, int number) const;
 
 private:
+    // What is wrong with a data file.
+    struct FileProblem {
+        bool missing = false; // no such file; otherwise it cannot be used because of `why`
+        QString why;
+        bool any() const { return missing || !why.isEmpty(); }
+    };
+
     void buildActivities();
-    void showFileProblem(const QString& file, const std::string& problem);
+    void showFileProblem(const QString& file, const FileProblem& problem);
     void hideFileProblem();
     bool voltammogramRead_ = false;
+
+    // Left: the introduction, the activity lists, the explanation of one line.
+    QWidget* introductionPanel_ = nullptr;
+    QLabel* introductionText_ = nullptr;
+    ClickPicture* menuButton_ = nullptr;
+    QWidget* activitiesPanel_ = nullptr;
+    QLabel* activitiesHeading_ = nullptr;
+    std::array<ClickLabel*, 7> list1Lines_{}; // Activity1_1 … Activity1_7
+    std::array<ClickLabel*, 7> list2Lines_{}; // Activity2_1 … Activity2_7
+    std::array<ClickLabel*, 5> list3Lines_{}; // Activity3_1 … Activity3_5
+    QWidget* explanationPanel_ = nullptr;
+    QLabel* explanationText_ = nullptr;
+    ClickPicture* backToListButton_ = nullptr;
+
+    // Right: the selection of a voltammogram.
+    QWidget* selectionPanel_ = nullptr;
+    QLabel* selectionTitle_ = nullptr;
+    QLabel* reversibleHeading_ = nullptr;
+    QLabel* irreversibleHeading_ = nullptr;
+    std::array<ClickPicture*, 4> thumbnails_{}; // Profile1 … Profile4
+    QLabel* selectionHint_ = nullptr;
+
+    // Right: the reaction, the voltammogram with its readout, and the profile.
+    QWidget* profilePanel_ = nullptr;
+    QLabel* reactionTitle_ = nullptr;
+    std::array<QLabel*, 4> reactionPictures_{};     // Rxn1 … Rxn4
+    std::array<QLabel*, 4> voltammogramPictures_{}; // Rxn1Volt … Rxn4Volt, hidden
+    QLabel* voltammogramTitle_ = nullptr;
+    DrawingPanel* voltammogramPlot_ = nullptr;
+    QLabel* currentAxisTitle_ = nullptr;
+    QLabel* topCurrentLabel_ = nullptr;
+    QLabel* bottomCurrentLabel_ = nullptr;
+    QLabel* leftPotentialLabel_ = nullptr;
+    QLabel* zeroPotentialLabel_ = nullptr;
+    QLabel* rightPotentialLabel_ = nullptr;
+    QLabel* potentialAxisTitle_ = nullptr;
+    QLabel* currentReadoutCaption_ = nullptr;
+    QLabel* currentReadout_ = nullptr;
+    QLabel* currentReadoutUnit_ = nullptr;
+    QLabel* potentialReadoutCaption_ = nullptr;
+    QLabel* potentialReadout_ = nullptr;
+    QLabel* potentialReadoutUnit_ = nullptr;
+    QLabel* profileTitle_ = nullptr;
+    QLabel* concentrationAxisTitle_ = nullptr;
+    QLabel* electrodePicture_ = nullptr;
+    DrawingPanel* profilePlot_ = nullptr;
+    QLabel* distanceAxisTitle_ = nullptr;
+    QLabel* offCurveWarning_ = nullptr;
+    QLabel* clickHint_ = nullptr;
+    QLabel* fileMessage_ = nullptr; // what is wrong with a data file, in place of the hints
+    ClickPicture* voltammogramsButton_ = nullptr;
 };
 
 } // namespace tarnix

@@ -15,8 +15,10 @@
 #include <QTest>
 
 #include <cmath>
+#include <vector>
 
 using namespace tarnix;
+using test::control;
 using test::shown;
 
 namespace {
@@ -69,6 +71,21 @@ int rowOfConcentration(const QWidget* plot, double conc) {
     return static_cast<int>((0.0006 - conc) / 0.0007 * plot->height());
 }
 
+// The lines of activity list `list` (1 … 3): Activity<list>_1 onwards.
+std::vector<ClickLabel*> activityLines(const ProfileTutorial& t, int list) {
+    std::vector<ClickLabel*> lines;
+    const int count = list == 3 ? 5 : 7;
+    for (int i = 1; i <= count; ++i) {
+        lines.push_back(control<ClickLabel>(t, QStringLiteral("Activity%1_%2").arg(list).arg(i)));
+    }
+    return lines;
+}
+
+// The hidden label holding the picture of voltammogram n (1 … 4).
+QLabel* voltammogramPicture(const ProfileTutorial& t, int n) {
+    return control<QLabel>(t, QStringLiteral("Rxn%1Volt").arg(n));
+}
+
 // Whether nothing is drawn on the white plot.
 bool blank(QWidget* plot) {
     return test::isBlank(plot->grab().toImage(), Qt::white);
@@ -96,18 +113,20 @@ private slots:
 void TestProfileTutorial::opensInTheSelection() {
     ProfileTutorial t;
     QCOMPARE(t.windowTitle(), QStringLiteral("Tarnix - Concentration profile tutorial."));
-    QVERIFY(shown(t.WinCV) && shown(t.WinIntroduction));
-    QVERIFY(!shown(t.WinProfile) && !shown(t.WinActivities1) && !shown(t.WinResponse));
-    QVERIFY(!shown(t.Warning));
-    QCOMPARE(t.CurrentCap->text(), QStringLiteral("Value"));
-    QCOMPARE(t.UnitPot->text(), QStringLiteral("Unit"));
+    QVERIFY(shown(control<QWidget>(t, "WinCV")) && shown(control<QWidget>(t, "WinIntroduction")));
+    QVERIFY(!shown(control<QWidget>(t, "WinProfile")) &&
+            !shown(control<QWidget>(t, "WinActivities1")) &&
+            !shown(control<QWidget>(t, "WinResponse")));
+    QVERIFY(!shown(control<QLabel>(t, "Warning")));
+    QCOMPARE(control<QLabel>(t, "CurrentCap")->text(), QStringLiteral("Value"));
+    QCOMPARE(control<QLabel>(t, "UnitPot")->text(), QStringLiteral("Unit"));
     for (int n = 1; n <= 4; ++n) {
         auto* p = t.findChild<ClickPicture*>(QStringLiteral("Profile%1").arg(n));
         QVERIFY(p);
         QCOMPARE(p->pixmap().size(), QSize(141, 110));
     }
-    QCOMPARE(t.ButtonProf->pixmap().size(), QSize(134, 33));
-    QCOMPARE(t.BtnBack1->pixmap().size(), QSize(83, 33));
+    QCOMPARE(control<ClickPicture>(t, "ButtonProf")->pixmap().size(), QSize(134, 33));
+    QCOMPARE(control<ClickPicture>(t, "BtnBack1")->pixmap().size(), QSize(83, 33));
 }
 
 void TestProfileTutorial::choosingEachVoltammogram() {
@@ -120,29 +139,33 @@ void TestProfileTutorial::choosingEachVoltammogram() {
         QCOMPARE(t.VoltFile, QStringLiteral("currfile%1.txt").arg(c.n));
         QCOMPARE(t.ConcFile, QStringLiteral("concfile%1.txt").arg(c.n));
         QCOMPARE(t.SpeciesShown, c.species);
-        QVERIFY(!shown(t.WinCV) && shown(t.WinProfile));
-        QVERIFY(!shown(t.WinIntroduction) && shown(t.WinActivities1) && !shown(t.WinResponse));
+        QVERIFY(!shown(control<QWidget>(t, "WinCV")) && shown(control<QWidget>(t, "WinProfile")));
+        QVERIFY(!shown(control<QWidget>(t, "WinIntroduction")) &&
+                shown(control<QWidget>(t, "WinActivities1")) &&
+                !shown(control<QWidget>(t, "WinResponse")));
         for (int i = 0; i < 4; ++i) {
-            QCOMPARE(shown(t.Rxn[i]), i == c.n - 1);
+            QCOMPARE(shown(control(t, QStringLiteral("Rxn%1").arg(i + 1))), i == c.n - 1);
         }
-        for (const auto& line : t.Activity1) {
+        for (const auto* line : activityLines(t, 1)) {
             QCOMPARE(shown(line), c.list == 1);
         }
-        for (const auto& line : t.Activity2) {
+        for (const auto* line : activityLines(t, 2)) {
             QCOMPARE(shown(line), c.list == 2);
         }
-        for (const auto& line : t.Activity3) {
+        for (const auto* line : activityLines(t, 3)) {
             QCOMPARE(shown(line), c.list == 3);
         }
         QCOMPARE(t.CvPointCount, profiles::runExperiment(c.n).curve.pointCount());
-        QVERIFY(!t.RxnVolt[c.n - 1]->pixmap().isNull());
-        QCOMPARE(t.RxnVolt[c.n - 1]->pixmap().size(), t.Plot1->size());
-        QVERIFY(!shown(t.FileMessage));
+        QVERIFY(!voltammogramPicture(t, c.n)->pixmap().isNull());
+        QCOMPARE(voltammogramPicture(t, c.n)->pixmap().size(),
+                 control<DrawingPanel>(t, "Plot1")->size());
+        QVERIFY(!shown(control<QLabel>(t, "FileMessage")));
         // The axis labels show the largest current in µA.
-        QCOMPARE(t.CapMaxCurr->text().toDouble(),
+        QCOMPARE(control<QLabel>(t, "CapMaxCurr")->text().toDouble(),
                  std::round(std::abs(t.CvCurrentLimit) * 1e4) / 10);
         t.ButtonProf_Click();
-        QVERIFY(shown(t.WinCV) && !shown(t.WinProfile) && shown(t.WinIntroduction));
+        QVERIFY(shown(control<QWidget>(t, "WinCV")) && !shown(control<QWidget>(t, "WinProfile")) &&
+                shown(control<QWidget>(t, "WinIntroduction")));
     }
 }
 
@@ -150,15 +173,19 @@ void TestProfileTutorial::readoutFollowsThePointer() {
     ProfileTutorial t;
     t.Profile_Click(1);
     // A real pointer movement to the left edge of the voltammogram.
-    const QPointF at(0, t.Plot1->height() / 2.0);
-    QMouseEvent move(QEvent::MouseMove, at, t.Plot1->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(t.Plot1, &move);
-    QCOMPARE(t.PotentialCap->text(), QStringLiteral("2."));
-    QCOMPARE(t.UnitPot->text(), QStringLiteral("V"));
-    QCOMPARE(t.UnitCurr->text(), QStringLiteral("uA"));
-    QCOMPARE(leftOf(t.UnitPot), leftOf(t.PotentialCap) + widthOf(t.PotentialCap) + 30);
-    QCOMPARE(leftOf(t.UnitCurr), leftOf(t.CurrentCap) + widthOf(t.CurrentCap) + 30);
+    const QPointF at(0, control<DrawingPanel>(t, "Plot1")->height() / 2.0);
+    QMouseEvent move(QEvent::MouseMove, at, control<DrawingPanel>(t, "Plot1")->mapToGlobal(at),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(control<DrawingPanel>(t, "Plot1"), &move);
+    QCOMPARE(control<QLabel>(t, "PotentialCap")->text(), QStringLiteral("2."));
+    QCOMPARE(control<QLabel>(t, "UnitPot")->text(), QStringLiteral("V"));
+    QCOMPARE(control<QLabel>(t, "UnitCurr")->text(), QStringLiteral("uA"));
+    QCOMPARE(leftOf(control<QLabel>(t, "UnitPot")),
+             leftOf(control<QLabel>(t, "PotentialCap")) +
+                 widthOf(control<QLabel>(t, "PotentialCap")) + 30);
+    QCOMPARE(leftOf(control<QLabel>(t, "UnitCurr")), leftOf(control<QLabel>(t, "CurrentCap")) +
+                                                         widthOf(control<QLabel>(t, "CurrentCap")) +
+                                                         30);
     QVERIFY(std::abs(t.PointerPotential - 2) < 0.02);
 
     struct Case {
@@ -169,8 +196,8 @@ void TestProfileTutorial::readoutFollowsThePointer() {
     for (const Case c : {Case{0.5, 0.01234, "12.3", "-.5"}, Case{-1.234, -0.0005, "-.5", "1.23"},
                          Case{2, 0.0201, "20.1", "-2."}}) {
         t.Plot1_MouseMove(c.x, c.y);
-        QCOMPARE(t.CurrentCap->text(), QString::fromLatin1(c.current));
-        QCOMPARE(t.PotentialCap->text(), QString::fromLatin1(c.potential));
+        QCOMPARE(control<QLabel>(t, "CurrentCap")->text(), QString::fromLatin1(c.current));
+        QCOMPARE(control<QLabel>(t, "PotentialCap")->text(), QString::fromLatin1(c.potential));
         QCOMPARE(t.PointerPotential, -c.x);
     }
 }
@@ -186,30 +213,32 @@ void TestProfileTutorial::clickDrawsTheProfiles() {
     QCOMPARE(t.CvPointCount, 4);
     QCOMPARE(t.CvCurrentLimit, 0.01);
     clickPlot(t, 0.005, 0.009); // near point 2, going down
-    QVERIFY(!shown(t.Warning));
-    QVERIFY(!shown(t.FileMessage));
+    QVERIFY(!shown(control<QLabel>(t, "Warning")));
+    QVERIFY(!shown(control<QLabel>(t, "FileMessage")));
     QCOMPARE(t.DistancePoints, 50);
     QCOMPARE(t.ProfileConc[1][50], 0.0005);
     QCOMPARE(t.ProfileConc[2][1], 0.0001);
 
     // A black line at 0.0005 and a navy one at 0.0001 from the left edge
     // (step 1) to the right edge (step 50).
-    const QImage img = t.ConcPlot->grab().toImage();
-    const int rowA = rowOfConcentration(t.ConcPlot, 0.0005);
-    const int rowA1 = rowOfConcentration(t.ConcPlot, 0.0001);
+    const QImage img = control<DrawingPanel>(t, "ConcPlot")->grab().toImage();
+    const int rowA = rowOfConcentration(control<DrawingPanel>(t, "ConcPlot"), 0.0005);
+    const int rowA1 = rowOfConcentration(control<DrawingPanel>(t, "ConcPlot"), 0.0001);
     for (int column : {1, img.width() / 2, img.width() - 2}) {
         QVERIFY2(inkNear(img, column, rowA, Qt::black),
                  qPrintable(QStringLiteral("column %1").arg(column)));
         QVERIFY2(inkNear(img, column, rowA1, QColor(0, 0, 128)),
                  qPrintable(QStringLiteral("column %1").arg(column)));
-        QVERIFY(!inkNear(img, column, rowOfConcentration(t.ConcPlot, 0.0003), Qt::black));
+        QVERIFY(!inkNear(img, column,
+                         rowOfConcentration(control<DrawingPanel>(t, "ConcPlot"), 0.0003),
+                         Qt::black));
     }
 
     // Where both sweeps pass 0 V the height of the click picks the sweep.
     clickPlot(t, 0.0, -0.007);
-    QVERIFY(blank(t.ConcPlot)); // point 4 has no profile
-    QVERIFY(shown(t.FileMessage));
-    QVERIFY(t.FileMessage->text().contains(QStringLiteral("point 4")));
+    QVERIFY(blank(control<DrawingPanel>(t, "ConcPlot"))); // point 4 has no profile
+    QVERIFY(shown(control<QLabel>(t, "FileMessage")));
+    QVERIFY(control<QLabel>(t, "FileMessage")->text().contains(QStringLiteral("point 4")));
 }
 
 void TestProfileTutorial::clickOffTheCurveWarns() {
@@ -217,18 +246,19 @@ void TestProfileTutorial::clickOffTheCurveWarns() {
     t.show();
     t.Profile_Click(1);
     clickPlot(t, -0.3, 0.005);
-    QVERIFY(!shown(t.Warning));
-    QVERIFY(!blank(t.ConcPlot));
+    QVERIFY(!shown(control<QLabel>(t, "Warning")));
+    QVERIFY(!blank(control<DrawingPanel>(t, "ConcPlot")));
     clickPlot(t, 1.9, 0.0); // beyond the sweep's +1.2 V
-    QVERIFY(shown(t.Warning));
-    QCOMPARE(t.Warning->text(), QStringLiteral("You have not clicked on the curve."));
-    QVERIFY(blank(t.ConcPlot));
+    QVERIFY(shown(control<QLabel>(t, "Warning")));
+    QCOMPARE(control<QLabel>(t, "Warning")->text(),
+             QStringLiteral("You have not clicked on the curve."));
+    QVERIFY(blank(control<DrawingPanel>(t, "ConcPlot")));
     clickPlot(t, -0.3, 0.005);
-    QVERIFY(!shown(t.Warning));
+    QVERIFY(!shown(control<QLabel>(t, "Warning")));
     clickPlot(t, 1.9, 0.0);
     t.ButtonProf_Click();
-    QVERIFY(!shown(t.Warning));
-    QVERIFY(blank(t.ConcPlot));
+    QVERIFY(!shown(control<QLabel>(t, "Warning")));
+    QVERIFY(blank(control<DrawingPanel>(t, "ConcPlot")));
 }
 
 void TestProfileTutorial::shippedFilesDrawAtEveryActivity() {
@@ -242,8 +272,8 @@ void TestProfileTutorial::shippedFilesDrawAtEveryActivity() {
         for (const profiles::ActivityMark& m : profiles::activityMarks(t.Cv, n)) {
             const auto k = static_cast<std::size_t>(m.point);
             clickPlot(t, t.Cv.potential[k], t.Cv.current[k]);
-            QVERIFY(!shown(t.Warning));
-            QVERIFY(!shown(t.FileMessage));
+            QVERIFY(!shown(control<QLabel>(t, "Warning")));
+            QVERIFY(!shown(control<QLabel>(t, "FileMessage")));
             QCOMPARE(t.DistancePoints, profiles::ProfileSteps);
             for (int s = 1; s <= t.SpeciesShown; ++s) {
                 QVERIFY(std::isfinite(t.ProfileConc[static_cast<std::size_t>(s)][1]));
@@ -256,26 +286,30 @@ void TestProfileTutorial::explanationsFollowTheList() {
     ProfileTutorial t;
     t.Profile_Click(4);
     t.Activity_Click(3, 2);
-    QVERIFY(!shown(t.WinActivities1) && shown(t.WinResponse));
-    QVERIFY(t.TextResponse->text().contains(QStringLiteral("A<sup>2\u2212</sup>")));
-    QCOMPARE(t.TextResponse->pos(), pxPoint(75, 1095));
+    QVERIFY(!shown(control<QWidget>(t, "WinActivities1")) &&
+            shown(control<QWidget>(t, "WinResponse")));
+    QVERIFY(
+        control<QLabel>(t, "TextResponse")->text().contains(QStringLiteral("A<sup>2\u2212</sup>")));
+    QCOMPARE(control<QLabel>(t, "TextResponse")->pos(), pxPoint(75, 1095));
     // The plot keeps working while an explanation shows.
     clickPlot(t, t.Cv.potential[100], t.Cv.current[100]);
-    QVERIFY(!shown(t.Warning) && shown(t.WinResponse));
+    QVERIFY(!shown(control<QLabel>(t, "Warning")) && shown(control<QWidget>(t, "WinResponse")));
 
     t.ButtonProf_Click();
     t.Profile_Click(1);
-    QVERIFY(shown(t.WinActivities1) && !shown(t.WinResponse));
+    QVERIFY(shown(control<QWidget>(t, "WinActivities1")) &&
+            !shown(control<QWidget>(t, "WinResponse")));
     t.Activity_Click(1, 2);
-    const QString text = t.TextResponse->text();
+    const QString text = control<QLabel>(t, "TextResponse")->text();
     QVERIFY(text.contains(QStringLiteral("A<sup>\u2212</sup>")));
     QVERIFY(!text.contains(QStringLiteral("2\u2212")));
     t.BtnBack1_Click();
-    QVERIFY(shown(t.WinActivities1) && !shown(t.WinResponse));
+    QVERIFY(shown(control<QWidget>(t, "WinActivities1")) &&
+            !shown(control<QWidget>(t, "WinResponse")));
 
     // Activity 3 of list 1 names no charged species.
     t.Activity_Click(1, 3);
-    QVERIFY(!t.TextResponse->text().contains(QStringLiteral("<sup>")));
+    QVERIFY(!control<QLabel>(t, "TextResponse")->text().contains(QStringLiteral("<sup>")));
 
     // Activities 6 and 7 of list 1 depend on the voltammogram.
     for (int a : {6, 7}) {
@@ -307,15 +341,17 @@ void TestProfileTutorial::missingAndBadFiles() {
 
     // Missing voltammogram: a message naming it, nothing drawn, clicks do nothing.
     t.Profile_Click(1);
-    QVERIFY(shown(t.FileMessage) && !shown(t.Label3));
-    QVERIFY(t.FileMessage->text().contains(QStringLiteral("currfile1.txt is missing")));
+    QVERIFY(shown(control<QLabel>(t, "FileMessage")) && !shown(control<QLabel>(t, "Label3")));
+    QVERIFY(control<QLabel>(t, "FileMessage")
+                ->text()
+                .contains(QStringLiteral("currfile1.txt is missing")));
     QCOMPARE(t.CvPointCount, 0);
-    QVERIFY(t.RxnVolt[0]->pixmap().isNull());
+    QVERIFY(voltammogramPicture(t, 1)->pixmap().isNull());
     clickPlot(t, 0.0, 0.0);
-    QVERIFY(!shown(t.Warning));
-    QVERIFY(blank(t.ConcPlot));
+    QVERIFY(!shown(control<QLabel>(t, "Warning")));
+    QVERIFY(blank(control<DrawingPanel>(t, "ConcPlot")));
     t.ButtonProf_Click();
-    QVERIFY(shown(t.WinCV) && !shown(t.FileMessage));
+    QVERIFY(shown(control<QWidget>(t, "WinCV")) && !shown(control<QLabel>(t, "FileMessage")));
 
     struct Case {
         const char* name;
@@ -336,9 +372,11 @@ void TestProfileTutorial::missingAndBadFiles() {
         }
         t.ButtonProf_Click();
         t.Profile_Click(2);
-        QVERIFY2(shown(t.FileMessage) &&
-                     t.FileMessage->text().contains(QString::fromUtf8(c.message)),
-                 qPrintable(QStringLiteral("%1: %2").arg(c.name, t.FileMessage->text())));
+        QVERIFY2(
+            shown(control<QLabel>(t, "FileMessage")) &&
+                control<QLabel>(t, "FileMessage")->text().contains(QString::fromUtf8(c.message)),
+            qPrintable(
+                QStringLiteral("%1: %2").arg(c.name, control<QLabel>(t, "FileMessage")->text())));
     }
 
     // A bad profile file shows its fault at the click; the plot stays clear.
@@ -347,15 +385,17 @@ void TestProfileTutorial::missingAndBadFiles() {
               "2,1,1,0.0005\n2,17,1,0\n2,1,2,0.0005\n");
     t.ButtonProf_Click();
     t.Profile_Click(2);
-    QVERIFY(!shown(t.FileMessage));
+    QVERIFY(!shown(control<QLabel>(t, "FileMessage")));
     clickPlot(t, 0.0, 0.01);
-    QVERIFY(shown(t.FileMessage));
-    QVERIFY(t.FileMessage->text().contains(
-        QStringLiteral("concfile2.txt cannot be used: line 2: species number 17")));
-    QVERIFY(blank(t.ConcPlot));
+    QVERIFY(shown(control<QLabel>(t, "FileMessage")));
+    QVERIFY(
+        control<QLabel>(t, "FileMessage")
+            ->text()
+            .contains(QStringLiteral("concfile2.txt cannot be used: line 2: species number 17")));
+    QVERIFY(blank(control<DrawingPanel>(t, "ConcPlot")));
     // The screen stays usable.
     t.ButtonProf_Click();
-    QVERIFY(shown(t.WinCV));
+    QVERIFY(shown(control<QWidget>(t, "WinCV")));
 }
 
 void TestProfileTutorial::textsFitTheirBoxes() {
@@ -364,15 +404,17 @@ void TestProfileTutorial::textsFitTheirBoxes() {
         return l->heightForWidth(l->width()) <= l->height() &&
                (l->wordWrap() || l->sizeHint().width() <= l->width());
     };
-    QList<QLabel*> labels{t.Label18, t.TextQ1_1_1, t.Warning, t.Label3,
-                          t.Label11, t.Label12,    t.Label13, t.Label6};
-    for (auto* l : t.Activity1) {
+    QList<QLabel*> labels{control<QLabel>(t, "Label18"), control<QLabel>(t, "TextQ1_1_1"),
+                          control<QLabel>(t, "Warning"), control<QLabel>(t, "Label3"),
+                          control<QLabel>(t, "Label11"), control<QLabel>(t, "Label12"),
+                          control<QLabel>(t, "Label13"), control<QLabel>(t, "Label6")};
+    for (auto* l : activityLines(t, 1)) {
         labels.append(l);
     }
-    for (auto* l : t.Activity2) {
+    for (auto* l : activityLines(t, 2)) {
         labels.append(l);
     }
-    for (auto* l : t.Activity3) {
+    for (auto* l : activityLines(t, 3)) {
         labels.append(l);
     }
     for (QLabel* l : labels) {
@@ -387,7 +429,7 @@ void TestProfileTutorial::textsFitTheirBoxes() {
         }
         return true;
     };
-    QVERIFY(apart(t.Activity1) && apart(t.Activity2) && apart(t.Activity3));
+    QVERIFY(apart(activityLines(t, 1)) && apart(activityLines(t, 2)) && apart(activityLines(t, 3)));
     // Every explanation fits the response box, whichever voltammogram chose it.
     for (int n : {1, 2, 3, 4}) {
         t.ButtonProf_Click();
@@ -395,7 +437,8 @@ void TestProfileTutorial::textsFitTheirBoxes() {
         const int list = n <= 2 ? 1 : n - 1;
         for (int a = 1; a <= (list == 3 ? 5 : 7); ++a) {
             t.Activity_Click(list, a);
-            QVERIFY2(fits(t.TextResponse), qPrintable(QStringLiteral("%1/%2").arg(list).arg(a)));
+            QVERIFY2(fits(control<QLabel>(t, "TextResponse")),
+                     qPrintable(QStringLiteral("%1/%2").arg(list).arg(a)));
         }
     }
     // The longest file message fits its box.
@@ -403,7 +446,8 @@ void TestProfileTutorial::textsFitTheirBoxes() {
                                     "data/files/of/the/tutorial"));
     t.ButtonProf_Click();
     t.Profile_Click(4);
-    QVERIFY2(fits(t.FileMessage), qPrintable(t.FileMessage->text()));
+    QVERIFY2(fits(control<QLabel>(t, "FileMessage")),
+             qPrintable(control<QLabel>(t, "FileMessage")->text()));
 }
 
 QTEST_MAIN(TestProfileTutorial)
