@@ -34,23 +34,23 @@ public:
     using PictureSource = std::function<QImage()>;
     static void setPictures(PictureSource overlaidVoltammograms, PictureSource voltammogram);
 
+protected:
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    void showHint(const QString& hint);
+
     QLabel* Label1 = nullptr;
     QLabel* Label3 = nullptr;
     QLabel* Image1 = nullptr;
     QLabel* Image2 = nullptr;
-    QLabel* TempDetails = nullptr;
+    QLabel* TempDetails = nullptr; // the hint line
     ClickLabel* BtnSimulator = nullptr;
     ClickLabel* BtnApplied = nullptr;
     ClickLabel* BtnCyclicVolt = nullptr;
     ClickLabel* BtnDiffusion = nullptr;
     ClickLabel* BtnRevandIrrev = nullptr;
     ClickLabel* BtnSimParameters = nullptr;
-
-protected:
-    void mouseMoveEvent(QMouseEvent* e) override;
-
-private:
-    void showHint(const QString& hint);
 };
 
 } // namespace tarnix

@@ -14,16 +14,6 @@ class TitleScreen : public Screen {
 public:
     explicit TitleScreen(QWidget* parent = nullptr);
 
-    ClickPicture* LargeLight = nullptr;
-    ClickPicture* AltLight = nullptr;
-    QLabel* title1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QWidget* Line1 = nullptr;
-    std::array<QLabel*, 9> CreditLabel{};
-
     // The credit lines, index 0 to 8.
     static const std::array<QString, 9>& creditTexts();
 
@@ -32,6 +22,16 @@ public:
 
 private:
     void Form_Load();
+
+    ClickPicture* LargeLight = nullptr; // the lightning; a click shows the credits
+    ClickPicture* AltLight = nullptr;   // the darkened picture under the credits
+    QLabel* title1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QWidget* Line1 = nullptr; // the rule over the credits
+    std::array<QLabel*, 9> CreditLabel{};
 };
 
 } // namespace tarnix

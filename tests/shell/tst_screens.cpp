@@ -22,9 +22,15 @@
 
 using namespace tarnix;
 using test::clickThroughWindow;
+using test::control;
 using test::liveScreens;
 
 namespace {
+
+// Line i (0 … 8) of the title screen's credits.
+QLabel* creditLine(const QWidget* title, int i) {
+    return control<QLabel>(title, QStringLiteral("CreditLabel(%1)").arg(i));
+}
 
 // The one screen that exists, checked to be shown.
 Screen* onlyScreen() {
@@ -120,30 +126,32 @@ void TestScreens::titleNeedsTwoClicks() {
     QPointer<TitleScreen> title = shownScreen(new TitleScreen);
     QVERIFY(title);
     QCOMPARE(title->windowTitle(), QStringLiteral("Tarnix"));
-    QVERIFY(title->LargeLight->isVisible());
-    QVERIFY(!title->AltLight->isVisible());
-    QVERIFY(!title->Line1->isVisible());
-    for (QLabel* l : title->CreditLabel) {
+    QVERIFY(control<ClickPicture>(title, "LargeLight")->isVisible());
+    QVERIFY(!control<ClickPicture>(title, "AltLight")->isVisible());
+    QVERIFY(!control<QWidget>(title, "Line1")->isVisible());
+    for (int i = 0; i < 9; ++i) {
+        const QLabel* l = creditLine(title, i);
         QVERIFY(!l->isVisible());
     }
-    QVERIFY(title->Label1->isVisible());
+    QVERIFY(control<QLabel>(title, "Label1")->isVisible());
 
     // First click: the credits, all at once; still the title screen.
-    clickThroughWindow(title->LargeLight);
+    clickThroughWindow(control<ClickPicture>(title, "LargeLight"));
     QCOMPARE(onlyScreen(), title.data());
-    QVERIFY(!title->LargeLight->isVisible());
-    QVERIFY(title->AltLight->isVisible());
-    QVERIFY(title->Line1->isVisible());
-    for (std::size_t i = 0; i < title->CreditLabel.size(); ++i) {
-        QVERIFY(title->CreditLabel[i]->isVisible());
-        QCOMPARE(title->CreditLabel[i]->objectName(), QStringLiteral("CreditLabel(%1)").arg(i));
-        QVERIFY(!title->CreditLabel[i]->text().isEmpty());
+    QVERIFY(!control<ClickPicture>(title, "LargeLight")->isVisible());
+    QVERIFY(control<ClickPicture>(title, "AltLight")->isVisible());
+    QVERIFY(control<QWidget>(title, "Line1")->isVisible());
+    for (int i = 0; i < 9; ++i) {
+        QVERIFY(creditLine(title, i)->isVisible());
+        QVERIFY(title->findChild<QLabel*>(QStringLiteral("CreditLabel(%1)").arg(i)) != nullptr);
+        QVERIFY(!creditLine(title, i)->text().isEmpty());
     }
-    QVERIFY(title->Label1->isVisible());
-    QCOMPARE(title->Label1->text(), QStringLiteral("Click on picture to begin..."));
+    QVERIFY(control<QLabel>(title, "Label1")->isVisible());
+    QCOMPARE(control<QLabel>(title, "Label1")->text(),
+             QStringLiteral("Click on picture to begin..."));
 
     // A click on a credit line over the picture counts as a click on the picture.
-    clickThroughWindow(title->CreditLabel[8]);
+    clickThroughWindow(creditLine(title, 8));
     Screen* menu = onlyScreen();
     QVERIFY(menu != nullptr);
     QVERIFY(qobject_cast<MainMenu*>(menu) != nullptr);
@@ -154,19 +162,24 @@ void TestScreens::titleLayout() {
     TitleScreen* title = shownScreen(new TitleScreen);
     QVERIFY(title);
     QCOMPARE(title->size(), pxSize(9480, 6795));
-    QCOMPARE(title->LargeLight->geometry(), QRect(px(720), px(360), 527, 384));
-    QCOMPARE(title->AltLight->geometry(), QRect(px(735), px(405), 528, 384));
-    QCOMPARE(title->LargeLight->pixmap().size(), QSize(527, 384));
-    QVERIFY(title->AltLight->pixmap().isNull()); // loaded when first shown
-    QCOMPARE(title->LargeLight->cursor().hotSpot(), QPoint(HandHotSpotX, HandHotSpotY));
-    QCOMPARE(title->AltLight->cursor().hotSpot(), QPoint(HandHotSpotX, HandHotSpotY));
-    QCOMPARE(title->CreditLabel[4]->geometry(), pxRect(840, 3705, 3435, 765));
+    QCOMPARE(control<ClickPicture>(title, "LargeLight")->geometry(),
+             QRect(px(720), px(360), 527, 384));
+    QCOMPARE(control<ClickPicture>(title, "AltLight")->geometry(),
+             QRect(px(735), px(405), 528, 384));
+    QCOMPARE(control<ClickPicture>(title, "LargeLight")->pixmap().size(), QSize(527, 384));
+    QVERIFY(control<ClickPicture>(title, "AltLight")->pixmap().isNull()); // loaded when first shown
+    QCOMPARE(control<ClickPicture>(title, "LargeLight")->cursor().hotSpot(),
+             QPoint(HandHotSpotX, HandHotSpotY));
+    QCOMPARE(control<ClickPicture>(title, "AltLight")->cursor().hotSpot(),
+             QPoint(HandHotSpotX, HandHotSpotY));
+    QCOMPARE(creditLine(title, 4)->geometry(), pxRect(840, 3705, 3435, 765));
     QVERIFY(
         !(title->windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint)));
     // The darkened twin, once shown, is darker than the lightning picture.
     title->ShowCredits();
-    QCOMPARE(title->AltLight->geometry(), QRect(px(735), px(405), 528, 384));
-    QCOMPARE(title->AltLight->pixmap().size(), QSize(528, 384));
+    QCOMPARE(control<ClickPicture>(title, "AltLight")->geometry(),
+             QRect(px(735), px(405), 528, 384));
+    QCOMPARE(control<ClickPicture>(title, "AltLight")->pixmap().size(), QSize(528, 384));
     auto meanLightness = [](const QImage& img) {
         qint64 sum = 0;
         for (int y = 0; y < img.height(); y += 4) {
@@ -176,8 +189,8 @@ void TestScreens::titleLayout() {
         }
         return double(sum) / ((img.height() / 4) * (img.width() / 4));
     };
-    QVERIFY(meanLightness(title->AltLight->pixmap().toImage()) <
-            0.6 * meanLightness(title->LargeLight->pixmap().toImage()));
+    QVERIFY(meanLightness(control<ClickPicture>(title, "AltLight")->pixmap().toImage()) <
+            0.6 * meanLightness(control<ClickPicture>(title, "LargeLight")->pixmap().toImage()));
 }
 
 // The pictures stored at build time are the scenes, pixel for pixel.
@@ -201,14 +214,15 @@ void TestScreens::menuLayout() {
     QVERIFY(menu);
     QCOMPARE(menu->windowTitle(), QStringLiteral("Welcome to Tarnix."));
     QCOMPARE(menu->size(), pxSize(9480, 6795));
-    QCOMPARE(menu->BtnSimulator->geometry(), pxRect(4080, 1200, 2775, 495));
-    QCOMPARE(menu->BtnSimParameters->geometry(), pxRect(240, 4920, 4095, 375));
-    QCOMPARE(menu->Image1->pixmap().size(), QSize(200, 124));
-    QCOMPARE(menu->Image2->pixmap().size(), QSize(121, 180));
-    QVERIFY(!menu->TempDetails->isVisible());
-    QVERIFY(menu->TempDetails->text().isEmpty());
+    QCOMPARE(control<ClickLabel>(menu, "BtnSimulator")->geometry(), pxRect(4080, 1200, 2775, 495));
+    QCOMPARE(control<ClickLabel>(menu, "BtnSimParameters")->geometry(),
+             pxRect(240, 4920, 4095, 375));
+    QCOMPARE(control<QLabel>(menu, "Image1")->pixmap().size(), QSize(200, 124));
+    QCOMPARE(control<QLabel>(menu, "Image2")->pixmap().size(), QSize(121, 180));
+    QVERIFY(!control<QLabel>(menu, "TempDetails")->isVisible());
+    QVERIFY(control<QLabel>(menu, "TempDetails")->text().isEmpty());
     // The decorative voltammograms are real curves: more than the grid's colours.
-    const QImage img = menu->Image2->pixmap().toImage();
+    const QImage img = control<QLabel>(menu, "Image2")->pixmap().toImage();
     int navy = 0;
     for (int y = 0; y < img.height(); ++y) {
         for (int x = 0; x < img.width(); ++x) {
@@ -247,31 +261,35 @@ void TestScreens::menuHints() {
     auto* b = menu->findChild<ClickLabel*>(button);
     QVERIFY(b);
     moveOver(menu, b);
-    QTRY_VERIFY(menu->TempDetails->isVisible());
-    QCOMPARE(menu->TempDetails->text(), hint);
+    QTRY_VERIFY(control<QLabel>(menu, "TempDetails")->isVisible());
+    QCOMPARE(control<QLabel>(menu, "TempDetails")->text(), hint);
     // The bare background hides the hint; its text stays.
     QTest::mouseMove(menu, QPoint(px(7500), px(2000)));
-    QTRY_VERIFY(!menu->TempDetails->isVisible());
-    QCOMPARE(menu->TempDetails->text(), hint);
+    QTRY_VERIFY(!control<QLabel>(menu, "TempDetails")->isVisible());
+    QCOMPARE(control<QLabel>(menu, "TempDetails")->text(), hint);
 }
 
 void TestScreens::hintStaysOverPicturesHeadingsAndHint() {
     MainMenu* menu = shownScreen(new MainMenu);
     QVERIFY(menu);
-    moveOver(menu, menu->BtnApplied);
-    QTRY_VERIFY(menu->TempDetails->isVisible());
+    moveOver(menu, control<ClickLabel>(menu, "BtnApplied"));
+    QTRY_VERIFY(control<QLabel>(menu, "TempDetails")->isVisible());
     // Straight from one button to the next replaces the hint.
-    moveOver(menu, menu->BtnCyclicVolt);
-    QTRY_COMPARE(menu->TempDetails->text(), QStringLiteral("Learn how to read a voltammogram."));
-    for (QWidget* w : {static_cast<QWidget*>(menu->Image2), static_cast<QWidget*>(menu->Image1),
-                       static_cast<QWidget*>(menu->Label1), static_cast<QWidget*>(menu->Label3),
-                       static_cast<QWidget*>(menu->TempDetails)}) {
+    moveOver(menu, control<ClickLabel>(menu, "BtnCyclicVolt"));
+    QTRY_COMPARE(control<QLabel>(menu, "TempDetails")->text(),
+                 QStringLiteral("Learn how to read a voltammogram."));
+    for (QWidget* w : {static_cast<QWidget*>(control<QLabel>(menu, "Image2")),
+                       static_cast<QWidget*>(control<QLabel>(menu, "Image1")),
+                       static_cast<QWidget*>(control<QLabel>(menu, "Label1")),
+                       static_cast<QWidget*>(control<QLabel>(menu, "Label3")),
+                       static_cast<QWidget*>(control<QLabel>(menu, "TempDetails"))}) {
         moveOver(menu, w, QPoint(w->width() / 2, 5));
-        QVERIFY2(menu->TempDetails->isVisible(), qPrintable(w->objectName()));
-        QCOMPARE(menu->TempDetails->text(), QStringLiteral("Learn how to read a voltammogram."));
+        QVERIFY2(control<QLabel>(menu, "TempDetails")->isVisible(), qPrintable(w->objectName()));
+        QCOMPARE(control<QLabel>(menu, "TempDetails")->text(),
+                 QStringLiteral("Learn how to read a voltammogram."));
     }
     QTest::mouseMove(menu, QPoint(px(7500), px(2000)));
-    QTRY_VERIFY(!menu->TempDetails->isVisible());
+    QTRY_VERIFY(!control<QLabel>(menu, "TempDetails")->isVisible());
 }
 
 void TestScreens::buttonsOpenTheirScreens() {
@@ -296,9 +314,9 @@ void TestScreens::buttonsOpenTheirScreens() {
 void TestScreens::returnToMenuShowsNoHint() {
     MainMenu* menu = shownScreen(new MainMenu);
     QVERIFY(menu);
-    moveOver(menu, menu->BtnDiffusion);
-    QTRY_VERIFY(menu->TempDetails->isVisible());
-    clickThroughWindow(menu->BtnDiffusion);
+    moveOver(menu, control<ClickLabel>(menu, "BtnDiffusion"));
+    QTRY_VERIFY(control<QLabel>(menu, "TempDetails")->isVisible());
+    clickThroughWindow(control<ClickLabel>(menu, "BtnDiffusion"));
     Screen* tutorial = onlyScreen();
     QVERIFY(tutorial);
     QLabel* back = menuButtonOf(tutorial);
@@ -306,16 +324,16 @@ void TestScreens::returnToMenuShowsNoHint() {
     clickThroughWindow(back);
     auto* again = qobject_cast<MainMenu*>(onlyScreen());
     QVERIFY(again != nullptr);
-    QVERIFY(!again->TempDetails->isVisible());
-    QVERIFY(again->TempDetails->text().isEmpty());
+    QVERIFY(!control<QLabel>(again, "TempDetails")->isVisible());
+    QVERIFY(control<QLabel>(again, "TempDetails")->text().isEmpty());
 }
 
 void TestScreens::oneScreenThroughAChain() {
     auto* title = shownScreen(new TitleScreen);
     QVERIFY(title);
-    clickThroughWindow(title->LargeLight);
+    clickThroughWindow(control<ClickPicture>(title, "LargeLight"));
     QCOMPARE(liveScreens().size(), 1);
-    clickThroughWindow(title->AltLight);
+    clickThroughWindow(control<ClickPicture>(title, "AltLight"));
     for (const Expected& e : MenuDestinations) {
         auto* menu = qobject_cast<MainMenu*>(onlyScreen());
         QVERIFY2(menu != nullptr, e.button);
@@ -336,9 +354,9 @@ void TestScreens::closingTheOnlyWindowEndsTheProgram() {
     QSignalSpy last(qApp, &QGuiApplication::lastWindowClosed);
     auto* title = shownScreen(new TitleScreen);
     QVERIFY(title);
-    clickThroughWindow(title->LargeLight);
-    clickThroughWindow(
-        title->AltLight); // the transition to the menu closes a window, but not the last
+    clickThroughWindow(control<ClickPicture>(title, "LargeLight"));
+    clickThroughWindow(control<ClickPicture>(
+        title, "AltLight")); // the transition to the menu closes a window, but not the last
     QCOMPARE(last.size(), 0);
     Screen* menu = onlyScreen();
     QVERIFY(menu);
@@ -382,7 +400,7 @@ void TestScreens::secondClickDuringATransitionIsIgnored() {
         auto* title = shownScreen(new TitleScreen);
         QVERIFY(title);
         title->ShowCredits();
-        control = title->AltLight;
+        control = test::control<ClickPicture>(title, "AltLight");
     } else if (from.startsWith(QStringLiteral("back:"))) {
         MainMenu* menu = shownScreen(new MainMenu);
         QVERIFY(menu);
@@ -448,11 +466,11 @@ void TestScreens::clickWhileTheDestinationLoadsIsIgnored() {
                              "Mouse event \"MousePress\" not accepted by receiving widget");
         QTest::ignoreMessage(QtWarningMsg,
                              "Mouse event \"MouseRelease\" not accepted by receiving widget");
-        QTest::mouseClick(menu->BtnApplied, Qt::LeftButton);
+        QTest::mouseClick(control<ClickLabel>(menu, "BtnApplied"), Qt::LeftButton);
         duringLoad = openScreen(nullptr, Destination::Simulator);
         return new Screen(QStringLiteral("loading"), 9480, 6795);
     });
-    QTest::mouseClick(menu->BtnDiffusion, Qt::LeftButton);
+    QTest::mouseClick(control<ClickLabel>(menu, "BtnDiffusion"), Qt::LeftButton);
     registerScreens();
     QVERIFY(duringLoad == nullptr);
     Screen* only = onlyScreen();

@@ -178,14 +178,14 @@ const std::vector<Shot>& shots() {
          [] {
              auto* m = new MainMenu;
              shown(m);
-             hover(m->BtnSimulator);
+             hover(m->findChild<QWidget*>(QStringLiteral("BtnSimulator")));
              return m;
          }},
         {"menu-hint-diffusion",
          [] {
              auto* m = new MainMenu;
              shown(m);
-             hover(m->BtnDiffusion);
+             hover(m->findChild<QWidget*>(QStringLiteral("BtnDiffusion")));
              return m;
          }},
         {"simulator", [] { return simulator([](SimulatorScreen&) {}); }},
