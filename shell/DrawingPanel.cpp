@@ -104,10 +104,6 @@ void DrawingPanel::setScale(double left, double top, double right, double bottom
     bottom_ = bottom;
 }
 
-void DrawingPanel::resetScale() {
-    scaled_ = false;
-}
-
 QPointF DrawingPanel::toPixel(double x, double y) const {
     if (!scaled_ || right_ == left_ || bottom_ == top_) {
         return {x, y};

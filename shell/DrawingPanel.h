@@ -39,8 +39,6 @@ public:
 
     // User coordinates of the left, top, right and bottom edges.
     void setScale(double left, double top, double right, double bottom);
-    // Back to pixel coordinates.
-    void resetScale();
     double scaleLeft() const { return left_; }
     double scaleTop() const { return top_; }
     double scaleRight() const { return right_; }
@@ -50,9 +48,7 @@ public:
     QPointF toUser(QPointF pixel) const;
 
     void setBackColor(const QColor& c);
-    QColor backColor() const { return back_; }
     void setForeColor(const QColor& c) { fore_ = c; }
-    QColor foreColor() const { return fore_; }
     void setDrawWidth(int pixels) { drawWidth_ = pixels < 1 ? 1 : pixels; }
     int drawWidth() const { return drawWidth_; }
     // A picture drawn at natural size at the top-left corner whenever the

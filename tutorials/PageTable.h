@@ -19,8 +19,6 @@ public:
 
     int count() const { return static_cast<int>(pages_.size()); }
     int current() const { return current_; } // 0 until a page is shown
-    bool isFirst() const { return current_ == 1; }
-    bool isLast() const { return current_ == count(); }
 
     // Shows page `page` (1 … count()); any other number changes nothing.
     void show(int page) {
