@@ -74,6 +74,18 @@ ParametersTutorial::ParametersTutorial() : Screen(QStringLiteral("Tarnix"), 9480
     // Esc closes the error panel.
     closeOnEscape(this, parts_->errorbox, [this] { parts_->errorboxcommand_Click(); });
 
+    // Page 1 and page 3 show the scan-rate bar, page 3 the background choice too.
+    const auto scanRate = parts_->scanRateControls();
+    PageTable::Widgets page1{Text1_1, Text1_2};
+    PageTable::Widgets page3{Text3_1,  Equation1, Eqgiven1, Eqgiven2,
+                             Eqgiven3, Eqgiven4,  Eqgiven5, Eqgiven6};
+    page1.insert(page1.end(), scanRate.begin(), scanRate.end());
+    page3.insert(page3.end(), scanRate.begin(), scanRate.end());
+    page3.push_back(parts_->OptionsBackgd);
+    pages_.add(page1);
+    pages_.add({Text2_1});
+    pages_.add(page3);
+
     // Form_Load.
     setFixedHeight(px(7200));
     TutorPage1();
@@ -203,32 +215,21 @@ void ParametersTutorial::TutorPage3() {
 }
 
 void ParametersTutorial::showPage(int page) {
-    for (QWidget* w : {Text1_1, Text1_2}) {
-        w->setVisible(page == 1);
-    }
-    Text2_1->setVisible(page == 2);
-    for (QWidget* w :
-         {Text3_1, Equation1, Eqgiven1, Eqgiven2, Eqgiven3, Eqgiven4, Eqgiven5, Eqgiven6}) {
-        w->setVisible(page == 3);
-    }
-    for (QWidget* w : parts_->scanRateControls()) {
-        w->setVisible(page != 2);
-    }
-    parts_->OptionsBackgd->setVisible(page == 3);
+    pages_.show(page);
 }
 
 void ParametersTutorial::BtnForward1_Click() {
-    if (!Text1_1->isHidden()) {
+    if (pages_.current() == 1) {
         TutorPage2();
-    } else if (!Text2_1->isHidden()) {
+    } else if (pages_.current() == 2) {
         TutorPage3();
     }
 }
 
 void ParametersTutorial::BtnBack1_Click() {
-    if (!Text3_1->isHidden()) {
+    if (pages_.current() == 3) {
         TutorPage2();
-    } else if (!Text2_1->isHidden()) {
+    } else if (pages_.current() == 2) {
         TutorPage1();
     }
 }

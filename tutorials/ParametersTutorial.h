@@ -4,11 +4,11 @@
 // a live voltammogram from the screen's own simulator, with the scan-rate bar
 // under it and, on the last page, the background-current choice. Each page
 // sets the simulator up and runs it; a scan-rate change and a background
-// choice run it again at once. The current page is the page whose text is
-// showing.
+// choice run it again at once.
 
 #include "display/Voltammogram.h"
 #include "shell/Screen.h"
+#include "tutorials/PageTable.h"
 #include "workbench/SimulatorParts.h"
 
 class QLabel;
@@ -37,6 +37,21 @@ public:
     // Finished runs drawn since the screen opened.
     int runsDrawn() const { return runsDrawn_; }
 
+private:
+    void Clearit() override;
+    void drawRun() override;
+
+    void buildReadingPanel();
+    void buildPlotSide();
+    void buildNavigation();
+    void showPage(int page);
+
+    QWidget* area_ = nullptr; // the client area under the menu bar
+    SimulatorParts* parts_ = nullptr;
+    PlotSet plots_;
+    PageTable pages_;
+    int runsDrawn_ = 0;
+
     // Reading panel.
     QWidget* WinTutor1 = nullptr;
     QLabel* Title1 = nullptr;
@@ -64,20 +79,6 @@ public:
     ClickPicture* BtnBack1 = nullptr;
     ClickLabel* IconText = nullptr;
     ClickPicture* BtnForward1 = nullptr;
-
-private:
-    void Clearit() override;
-    void drawRun() override;
-
-    void buildReadingPanel();
-    void buildPlotSide();
-    void buildNavigation();
-    void showPage(int page);
-
-    QWidget* area_ = nullptr; // the client area under the menu bar
-    SimulatorParts* parts_ = nullptr;
-    PlotSet plots_;
-    int runsDrawn_ = 0;
 };
 
 } // namespace tarnix

@@ -29,6 +29,7 @@
 
 using namespace tarnix;
 using test::click;
+using test::control;
 
 namespace {
 
@@ -75,20 +76,25 @@ class TestParametersTutorial : public QObject {
         return names;
     }
     bool plotted() {
-        return !blank(t->Plot) && !t->LablMaxCurrent->text().isEmpty() &&
-               !t->LablMinCurrent->text().isEmpty();
+        return !blank(control<DrawingPanel>(*t, "Plot")) &&
+               !control<QLabel>(*t, "LablMaxCurrent")->text().isEmpty() &&
+               !control<QLabel>(*t, "LablMinCurrent")->text().isEmpty();
     }
     bool emptied() {
-        return blank(t->Plot) && t->LablMaxCurrent->text().isEmpty() &&
-               t->LablMinCurrent->text().isEmpty();
+        return blank(control<DrawingPanel>(*t, "Plot")) &&
+               control<QLabel>(*t, "LablMaxCurrent")->text().isEmpty() &&
+               control<QLabel>(*t, "LablMinCurrent")->text().isEmpty();
     }
     int page() {
-        const Row row = {shown(t->Text1_1) && shown(t->Text1_2), shown(t->Text2_1),
-                         shown(t->Text3_1) && shown(t->Equation1) && shown(t->Eqgiven1) &&
-                             shown(t->Eqgiven2) && shown(t->Eqgiven3) && shown(t->Eqgiven4) &&
-                             shown(t->Eqgiven5) && shown(t->Eqgiven6),
-                         shown(ratebar()) && shown(find("RateCaption")) && shown(find("ratelabl")),
-                         shown(find("OptionsBackgd"))};
+        const Row row = {
+            shown(control<QLabel>(*t, "Text1_1")) && shown(control<QLabel>(*t, "Text1_2")),
+            shown(control<QLabel>(*t, "Text2_1")),
+            shown(control<QLabel>(*t, "Text3_1")) && shown(control<QLabel>(*t, "Equation1")) &&
+                shown(control<QLabel>(*t, "Eqgiven1")) && shown(control<QLabel>(*t, "Eqgiven2")) &&
+                shown(control<QLabel>(*t, "Eqgiven3")) && shown(control<QLabel>(*t, "Eqgiven4")) &&
+                shown(control<QLabel>(*t, "Eqgiven5")) && shown(control<QLabel>(*t, "Eqgiven6")),
+            shown(ratebar()) && shown(find("RateCaption")) && shown(find("ratelabl")),
+            shown(find("OptionsBackgd"))};
         for (int p = 0; p < 3; ++p) {
             if (row == Pages[p]) {
                 return p + 1;
@@ -116,8 +122,8 @@ private slots:
         QCOMPARE(page(), 1);
         QCOMPARE(t->windowTitle(), QStringLiteral("Tarnix"));
         QCOMPARE(t->height(), px(7200));
-        QCOMPARE(t->Title1->text(), QStringLiteral("The Scan Rate Parameter"));
-        QVERIFY(shown(t->ImageRxn));
+        QCOMPARE(control<QLabel>(*t, "Title1")->text(), QStringLiteral("The Scan Rate Parameter"));
+        QVERIFY(shown(control<QLabel>(*t, "ImageRxn")));
         QCOMPARE(ratebar()->value(), 100);
         QCOMPARE(text("ratelabl"), QStringLiteral("0.1"));
         QCOMPARE(t->state().ScanRate, 0.1);
@@ -130,8 +136,8 @@ private slots:
         QVERIFY(!item("AlgCN")->isEnabled());
         QVERIFY(plotted());
         QCOMPARE(t->runsDrawn(), 2); // with the background switched off, then with Khom = 1
-        QCOMPARE(t->LablMaxVolt->text(), QStringLiteral("2"));
-        QCOMPARE(t->LablMinVolt->text(), QStringLiteral("-2"));
+        QCOMPARE(control<QLabel>(*t, "LablMaxVolt")->text(), QStringLiteral("2"));
+        QCOMPARE(control<QLabel>(*t, "LablMinVolt")->text(), QStringLiteral("-2"));
         // The student sees the plot side and the reading panel, never the parameter panels.
         QVERIFY(!find("WinParameters")->isVisible());
         QVERIFY(!find("WinRxnList")->isVisible());
@@ -160,14 +166,16 @@ private slots:
                 QTest::keyClick(t.get(), step.forward ? Qt::Key_Right : Qt::Key_Left,
                                 Qt::AltModifier);
             } else {
-                click(step.forward ? static_cast<QWidget*>(t->BtnForward1)
-                                   : static_cast<QWidget*>(t->BtnBack1));
+                click(step.forward ? static_cast<QWidget*>(control<ClickPicture>(*t, "BtnForward1"))
+                                   : static_cast<QWidget*>(control<ClickPicture>(*t, "BtnBack1")));
             }
             byKey = !byKey;
             QCOMPARE(page(), step.page);
             QCOMPARE(t->runsDrawn() > before, step.runs);
             QVERIFY(plotted());
-            QVERIFY(shown(t->BtnBack1) && shown(t->BtnForward1) && shown(t->IconText));
+            QVERIFY(shown(control<ClickPicture>(*t, "BtnBack1")) &&
+                    shown(control<ClickPicture>(*t, "BtnForward1")) &&
+                    shown(control<ClickLabel>(*t, "IconText")));
         }
     }
 
@@ -368,15 +376,15 @@ private slots:
         s.RunMaxCurrent = largest;
         s.RunMinCurrent = smallest;
         PlotSet plots;
-        plots.Plot[0] = t->Plot;
-        plots.LablMaxCurrent = t->LablMaxCurrent;
-        plots.LablMinCurrent = t->LablMinCurrent;
+        plots.Plot[0] = control<DrawingPanel>(*t, "Plot");
+        plots.LablMaxCurrent = control<QLabel>(*t, "LablMaxCurrent");
+        plots.LablMinCurrent = control<QLabel>(*t, "LablMinCurrent");
         Scaling(s, plots, CurrentAxisFrom::Extremes);
         QCOMPARE(s.CurrentScale, scale);
-        QCOMPARE(t->LablMaxCurrent->text(), top);
-        QCOMPARE(t->LablMinCurrent->text(), QLatin1Char('-') + top);
-        QCOMPARE(t->Plot->scaleTop(), scale);
-        QCOMPARE(t->Plot->scaleLeft(), -2.005);
+        QCOMPARE(control<QLabel>(*t, "LablMaxCurrent")->text(), top);
+        QCOMPARE(control<QLabel>(*t, "LablMinCurrent")->text(), QLatin1Char('-') + top);
+        QCOMPARE(control<DrawingPanel>(*t, "Plot")->scaleTop(), scale);
+        QCOMPARE(control<DrawingPanel>(*t, "Plot")->scaleLeft(), -2.005);
     }
 
     void runsEqualThoseOfTheCore_data() {
@@ -425,8 +433,10 @@ private slots:
     void textsFitTheirBoxes() {
         ratebar()->setValue(10000);
         t->TutorPage3();
-        for (QLabel* l : {t->Text1_1, t->Text1_2, t->Text2_1, t->Text3_1, t->Eqgiven1, t->Eqgiven2,
-                          t->Eqgiven3, t->Eqgiven4}) {
+        for (QLabel* l : {control<QLabel>(*t, "Text1_1"), control<QLabel>(*t, "Text1_2"),
+                          control<QLabel>(*t, "Text2_1"), control<QLabel>(*t, "Text3_1"),
+                          control<QLabel>(*t, "Eqgiven1"), control<QLabel>(*t, "Eqgiven2"),
+                          control<QLabel>(*t, "Eqgiven3"), control<QLabel>(*t, "Eqgiven4")}) {
             QVERIFY2(l->heightForWidth(l->width()) <= l->height(),
                      qPrintable(QStringLiteral("%1 needs %2 of %3 pixels")
                                     .arg(l->objectName())
@@ -440,16 +450,16 @@ private slots:
             QVERIFY2(l->sizeHint().width() <= l->width(), name);
         }
         // The symbol of the charging current covers the plain i left for it, on its line.
-        const WordPlace symbol = wordPlace(t->Eqgiven1, QStringLiteral("i"));
-        const QRectF letter = symbol.box.translated(t->Eqgiven1->pos());
-        const QRectF cover = t->Eqgiven5->geometry();
+        const WordPlace symbol = wordPlace(control<QLabel>(*t, "Eqgiven1"), QStringLiteral("i"));
+        const QRectF letter = symbol.box.translated(control<QLabel>(*t, "Eqgiven1")->pos());
+        const QRectF cover = control<QLabel>(*t, "Eqgiven5")->geometry();
         QVERIFY(letter.left() >= cover.left() && letter.right() <= cover.right());
-        const double baseline = t->Eqgiven1->y() + symbol.baseline;
+        const double baseline = control<QLabel>(*t, "Eqgiven1")->y() + symbol.baseline;
         QVERIFY(baseline > cover.top() && baseline < cover.bottom());
-        QCOMPARE(t->Eqgiven5->pixmap().size(), QSize(14, 16));
-        QCOMPARE(t->Eqgiven6->pixmap().size(), QSize(9, 8));
-        QCOMPARE(t->Equation1->pixmap().size(), QSize(81, 48));
-        QCOMPARE(t->ImageRxn->pixmap().size(), QSize(121, 73));
+        QCOMPARE(control<QLabel>(*t, "Eqgiven5")->pixmap().size(), QSize(14, 16));
+        QCOMPARE(control<QLabel>(*t, "Eqgiven6")->pixmap().size(), QSize(9, 8));
+        QCOMPARE(control<QLabel>(*t, "Equation1")->pixmap().size(), QSize(81, 48));
+        QCOMPARE(control<QLabel>(*t, "ImageRxn")->pixmap().size(), QSize(121, 73));
     }
 };
 
