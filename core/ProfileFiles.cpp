@@ -1,13 +1,14 @@
 #include "core/ProfileFiles.h"
 
+#include "core/TextEscape.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <system_error>
+#include <vector>
 
 namespace tarnix::profiles {
 
@@ -98,6 +99,13 @@ bool quickNumber(const char*& at, const char* end, double& value) {
     return true;
 }
 
+// The shortest text that reads back as v: 1e+300, 0.0005.
+std::string shortest(double v) {
+    char buf[32];
+    const auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
+    return std::string(buf, end);
+}
+
 // Hands out the numbers of a text one by one, with the line each stands on.
 class NumberReader {
 public:
@@ -151,10 +159,11 @@ public:
     std::string error;
 
 private:
+    // At most 24 characters of the word, escaped so that it stays readable.
     static std::string shortened(std::string_view token) {
-        constexpr std::size_t most = 24;
-        return token.size() <= most ? std::string(token)
-                                    : std::string(token.substr(0, most)) + "...";
+        bool cut = false;
+        std::string shown = escapedText(token, 24, cut);
+        return cut ? shown + "..." : shown;
     }
 
     std::string_view text_;
@@ -240,41 +249,32 @@ std::string checkIndex(double v, int lo, int hi, const char* what, int line) {
     return {};
 }
 
-} // namespace
-
-FileText readTextFile(const std::string& path) {
-    FileText out;
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
-        out.error = "it is missing";
-        return out;
+// Why v lies outside -range … range, or nothing.
+std::string checkRange(double v, double range, const char* what, const char* unit, int line) {
+    if (std::abs(v) <= range) {
+        return {};
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in || std::filesystem::is_directory(path, ec)) {
-        out.error = "it cannot be opened";
-        return out;
-    }
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    in.seekg(0, std::ios::beg);
-    if (size < 0) {
-        out.error = "it cannot be read";
-        return out;
-    }
-    out.text.resize(static_cast<std::size_t>(size));
-    in.read(out.text.data(), size);
-    if (in.gcount() != size) {
-        out.text.clear();
-        out.error = "it cannot be read";
-    }
-    return out;
+    std::ostringstream s;
+    s << NumberReader::lineText(line) << "the " << what << ' ' << shortest(v) << ' ' << unit
+      << " is outside " << -range << " to " << range << ' ' << unit;
+    return s.str();
 }
+
+} // namespace
 
 Voltammogram readVoltammogram(std::string_view text) {
     Voltammogram v;
-    v.error = readRecords<2>(text, [&v](const std::array<double, 2>& r, int) -> std::string {
+    v.error = readRecords<2>(text, [&v](const std::array<double, 2>& r, int line) -> std::string {
         if (v.pointCount() >= MaxPoints) {
             return "it holds more than " + std::to_string(MaxPoints) + " points";
+        }
+        if (std::string fault = checkRange(r[0], PotentialRange, "potential", "V", line);
+            !fault.empty()) {
+            return fault;
+        }
+        if (std::string fault = checkRange(r[1], CurrentRange, "current", "mA", line);
+            !fault.empty()) {
+            return fault;
         }
         v.potential.push_back(r[0]);
         v.current.push_back(r[1]);
@@ -289,21 +289,37 @@ Voltammogram readVoltammogram(std::string_view text) {
 
 Profiles readProfiles(std::string_view text, int point) {
     Profiles p;
-    p.error = readRecords<
-        4>(text, [&p, point](const std::array<double, 4>& r, int line) -> std::string {
-        if (inBounds(r[0], 1, MaxPoints) && inBounds(r[1], 0, MaxSpecies) &&
-            inBounds(r[2], 0, MaxDistance)) {
-            if (static_cast<int>(r[0]) == point) {
-                p.records.push_back({point, static_cast<int>(r[1]), static_cast<int>(r[2]), r[3]});
+    // Which (species, step) of the point the file has given so far.
+    std::vector<bool> given(static_cast<std::size_t>((MaxSpecies + 1) * (MaxDistance + 1)));
+    p.error = readRecords<4>(
+        text, [&p, &given, point](const std::array<double, 4>& r, int line) -> std::string {
+            if (inBounds(r[0], 1, MaxPoints) && inBounds(r[1], 0, MaxSpecies) &&
+                inBounds(r[2], 0, MaxDistance)) {
+                if (std::string fault =
+                        checkRange(r[3], ConcentrationRange, "concentration", "mol/L", line);
+                    !fault.empty()) {
+                    return fault;
+                }
+                if (static_cast<int>(r[0]) == point) {
+                    const int species = static_cast<int>(r[1]);
+                    const int step = static_cast<int>(r[2]);
+                    const auto at = static_cast<std::size_t>(species * (MaxDistance + 1) + step);
+                    if (given[at]) {
+                        return NumberReader::lineText(line) + "species " + std::to_string(species) +
+                               " at distance step " + std::to_string(step) + " of point " +
+                               std::to_string(point) + " is given a second time";
+                    }
+                    given[at] = true;
+                    p.records.push_back({point, species, step, r[3]});
+                }
+                return {};
             }
-            return {};
-        }
-        std::string fault = checkIndex(r[0], 1, MaxPoints, "point number", line);
-        if (fault.empty()) {
-            fault = checkIndex(r[1], 0, MaxSpecies, "species number", line);
-        }
-        return fault.empty() ? checkIndex(r[2], 0, MaxDistance, "distance step", line) : fault;
-    });
+            std::string fault = checkIndex(r[0], 1, MaxPoints, "point number", line);
+            if (fault.empty()) {
+                fault = checkIndex(r[1], 0, MaxSpecies, "species number", line);
+            }
+            return fault.empty() ? checkIndex(r[2], 0, MaxDistance, "distance step", line) : fault;
+        });
     if (!p.error.empty()) {
         p.records.clear();
     }

@@ -1,5 +1,6 @@
 #include "tutorials/ProfileTutorial.h"
 
+#include "core/FileRead.h"
 #include "core/ProfileExperiments.h"
 #include "shell/Controls.h"
 #include "shell/DataFiles.h"
@@ -17,8 +18,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFrame>
+#include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tarnix {
@@ -74,10 +78,78 @@ struct WaitCursor {
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-QString fileText(const QString& name, QString& path, profiles::FileText& out) {
-    path = dataFilePath(name);
-    out = profiles::readTextFile(QFile::encodeName(path).toStdString());
-    return QString::fromStdString(out.error);
+// A data file beside the program, read whole, or why not ("it is missing").
+ReadResult readDataFile(const QString& name, std::size_t maxBytes) {
+    return readUntrustedFile(QFile::encodeName(dataFilePath(name)).toStdString(), maxBytes);
+}
+
+// A concentration brought near the plot: one wild value, far off the scale,
+// still draws as a steep line out of the plot instead of overflowing the
+// painter's coordinates (which would lose the whole line).
+double nearThePlot(double conc) {
+    constexpr double span = ConcTop - ConcBottom;
+    return std::clamp(conc, ConcBottom - span, ConcTop + span);
+}
+
+// The text in the label if it fits its box; otherwise the first of the
+// shorter forms that does.
+void setFittingText(QLabel* label, const QStringList& forms) {
+    const QFontMetrics metrics(label->font());
+    for (const QString& text : forms) {
+        if (metrics.horizontalAdvance(text) <= label->width()) {
+            label->setText(text);
+            return;
+        }
+    }
+    label->setText(metrics.elidedText(forms.back(), Qt::ElideRight, label->width()));
+}
+
+// The lines a text breaks into at `width`; `fits` tells whether every line
+// is within the width (a word longer than a line is not, unless broken).
+QStringList wrappedLines(const QString& text, const QFont& font, int width,
+                         QTextOption::WrapMode mode, bool& fits) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(mode);
+    layout.setTextOption(option);
+    QStringList lines;
+    fits = true;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        fits = fits && line.naturalTextWidth() <= width;
+        lines.append(text.mid(line.textStart(), line.textLength()));
+    }
+    layout.endLayout();
+    return lines;
+}
+
+// Sets a message into a word-wrapping label so that it stays inside the
+// label's box: as it is when it wraps within the box; otherwise broken
+// inside words too long for a line, and cut with an ellipsis after the last
+// line that fits.
+void setFittingParagraph(QLabel* label, const QString& text) {
+    const QFontMetrics metrics(label->font());
+    const int width = label->width() - 1; // a pixel's slack for rounding
+    const int most = std::max(1, label->height() / metrics.lineSpacing());
+    bool fits = false;
+    QStringList lines = wrappedLines(text, label->font(), width, QTextOption::WordWrap, fits);
+    label->setTextFormat(Qt::PlainText);
+    if (fits && lines.size() <= most) {
+        label->setText(text);
+        return;
+    }
+    lines =
+        wrappedLines(text, label->font(), width, QTextOption::WrapAtWordBoundaryOrAnywhere, fits);
+    if (lines.size() > most) {
+        QString rest = lines.mid(most - 1).join(QString()).simplified();
+        lines = lines.mid(0, most - 1);
+        lines.append(metrics.elidedText(rest, Qt::ElideRight, width));
+    }
+    for (QString& line : lines) {
+        line = line.trimmed();
+    }
+    label->setText(lines.join(QLatin1Char('\n')));
 }
 
 } // namespace
@@ -282,11 +354,10 @@ void ProfileTutorial::DrawCV() {
     hideFileProblem();
     QLabel* volt = RxnVolt[static_cast<std::size_t>(static_cast<int>(SelectionNumber) - 1)];
 
-    QString path;
-    profiles::FileText file;
-    QString problem = fileText(VoltFile, path, file);
-    Cv = problem.isEmpty() ? profiles::readVoltammogram(file.text) : profiles::Voltammogram{};
-    if (problem.isEmpty() && !Cv.error.empty()) {
+    const ReadResult file = readDataFile(VoltFile, profiles::VoltammogramFileBytes);
+    QString problem = QString::fromStdString(file.reason);
+    Cv = file.ok() ? profiles::readVoltammogram(file.text) : profiles::Voltammogram{};
+    if (file.ok() && !Cv.error.empty()) {
         problem = QString::fromStdString(Cv.error);
     }
     voltammogramRead_ = problem.isEmpty();
@@ -300,8 +371,15 @@ void ProfileTutorial::DrawCV() {
     }
     CvCurrentLimit = std::abs(smallest) >= std::abs(largest) ? smallest : largest;
     const double magnitude = std::abs(1000 * CvCurrentLimit);
-    CapMaxCurr->setText(voltammogramRead_ ? axisText(magnitude, "###.#") : QString());
-    CapMinCurr->setText(voltammogramRead_ ? axisText(-magnitude, "###.#") : QString());
+    // The reader keeps the current within the axis's range; a curve whose
+    // largest current is a speck (1E-297 uA) is labelled by its pattern.
+    CapMaxCurr->setText(QString());
+    CapMinCurr->setText(QString());
+    if (voltammogramRead_) {
+        setFittingText(CapMaxCurr, {axisText(magnitude, "###.#"), patternText(magnitude, "###.#")});
+        setFittingText(CapMinCurr,
+                       {axisText(-magnitude, "###.#"), patternText(-magnitude, "###.#")});
+    }
     // The current axis runs from +|limit| at the top to -|limit| at the bottom,
     // whichever sign the largest current has; a flat curve keeps a usable scale.
     const double span = CvCurrentLimit != 0 ? std::abs(CvCurrentLimit) : 1e-3;
@@ -341,11 +419,10 @@ void ProfileTutorial::Plot1_MouseDown(double y) {
         return;
     }
 
-    QString path;
-    profiles::FileText file;
-    QString problem = fileText(ConcFile, path, file);
+    const ReadResult file = readDataFile(ConcFile, profiles::ProfileFileBytes);
+    QString problem = QString::fromStdString(file.reason);
     profiles::Profiles found;
-    if (problem.isEmpty()) {
+    if (file.ok()) {
         found = profiles::readProfiles(file.text, k);
         problem = QString::fromStdString(found.error);
     }
@@ -380,7 +457,7 @@ void ProfileTutorial::Plot1_MouseDown(double y) {
             const double a = line[static_cast<std::size_t>(x)];
             const double b = line[static_cast<std::size_t>(x + 1)];
             if (std::isfinite(a) && std::isfinite(b)) {
-                ConcPlot->line(x, a, x + 1, b, colour);
+                ConcPlot->line(x, nearThePlot(a), x + 1, nearThePlot(b), colour);
             }
         }
     }
@@ -408,7 +485,7 @@ void ProfileTutorial::showFileProblem(const QString& file, const std::string& pr
         message = QStringLiteral("The data file %1 cannot be used: %2.")
                       .arg(file, QString::fromStdString(problem));
     }
-    FileMessage->setText(message);
+    setFittingParagraph(FileMessage, message);
     FileMessage->show();
     Label3->hide();
     Warning->hide();
