@@ -24,6 +24,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace tarnix {
 
@@ -91,17 +93,26 @@ double nearThePlot(double conc) {
     return std::clamp(conc, ConcBottom - span, ConcTop + span);
 }
 
-// The text in the label if it fits its box; otherwise the first of the
-// shorter forms that does.
-void setFittingText(QLabel* label, const QStringList& forms) {
-    const QFontMetrics metrics(label->font());
-    for (const QString& text : forms) {
-        if (metrics.horizontalAdvance(text) <= label->width()) {
-            label->setText(text);
+// Texts for labels of one axis: the first forms that fit every label's box,
+// so both ends of an axis are written alike; the last forms elided if none do.
+void setFittingTexts(const std::vector<std::pair<QLabel*, QStringList>>& labels) {
+    const auto fits = [](const QLabel* l, const QString& text) {
+        return QFontMetrics(l->font()).horizontalAdvance(text) <= l->width();
+    };
+    const qsizetype forms = labels.front().second.size();
+    for (qsizetype f = 0; f < forms; ++f) {
+        if (std::all_of(labels.begin(), labels.end(),
+                        [&](const auto& l) { return fits(l.first, l.second[f]); })) {
+            for (const auto& [label, texts] : labels) {
+                label->setText(texts[f]);
+            }
             return;
         }
     }
-    label->setText(metrics.elidedText(forms.back(), Qt::ElideRight, label->width()));
+    for (const auto& [label, texts] : labels) {
+        label->setText(
+            QFontMetrics(label->font()).elidedText(texts.back(), Qt::ElideRight, label->width()));
+    }
 }
 
 // The lines a text breaks into at `width`; `fits` tells whether every line
@@ -246,9 +257,11 @@ ProfileTutorial::ProfileTutorial()
     Image4 = picture(WinProfile, QStringLiteral("Image4"),
                      upwardTitle(QStringLiteral("Current (uA)"), 16, 80), 375, 2445,
                      QStringLiteral("Current (uA)"));
-    CapMaxCurr = makeLabel(WinProfile, QStringLiteral("CapMaxCurr"), QString(), -15, 1995, 585, 255,
+    // Both axis labels reach to just before the plot, so the widest value of
+    // the files' range ("-1000.") fits beside it.
+    CapMaxCurr = makeLabel(WinProfile, QStringLiteral("CapMaxCurr"), QString(), -15, 1995, 630, 255,
                            readout, Navy, Qt::AlignRight);
-    CapMinCurr = makeLabel(WinProfile, QStringLiteral("CapMinCurr"), QString(), 30, 3690, 540, 255,
+    CapMinCurr = makeLabel(WinProfile, QStringLiteral("CapMinCurr"), QString(), -15, 3690, 630, 255,
                            readout, Navy, Qt::AlignRight);
     Label8 = makeLabel(WinProfile, QStringLiteral("Label8"), QStringLiteral("2.0"), 615, 3900);
     Label10 = makeLabel(WinProfile, QStringLiteral("Label10"), QStringLiteral("0"), 1545, 3900);
@@ -376,9 +389,9 @@ void ProfileTutorial::DrawCV() {
     CapMaxCurr->setText(QString());
     CapMinCurr->setText(QString());
     if (voltammogramRead_) {
-        setFittingText(CapMaxCurr, {axisText(magnitude, "###.#"), patternText(magnitude, "###.#")});
-        setFittingText(CapMinCurr,
-                       {axisText(-magnitude, "###.#"), patternText(-magnitude, "###.#")});
+        setFittingTexts(
+            {{CapMaxCurr, {axisText(magnitude, "###.#"), patternText(magnitude, "###.#")}},
+             {CapMinCurr, {axisText(-magnitude, "###.#"), patternText(-magnitude, "###.#")}}});
     }
     // The current axis runs from +|limit| at the top to -|limit| at the bottom,
     // whichever sign the largest current has; a flat curve keeps a usable scale.

@@ -165,6 +165,8 @@ void TestProfileDataFiles::valuesAtTheEdgesFitTheirBoxes() {
         for (const char* name : {"CapMaxCurr", "CapMinCurr"}) {
             const auto* label = named<QLabel>(screen, name);
             QVERIFY2(!label->text().isEmpty(), name);
+            QVERIFY2(!label->text().contains(QChar(0x2026)),
+                     qPrintable(label->text())); // never cut
             QVERIFY2(fitsWidth(label), qPrintable(QStringLiteral("%1, %2: '%3' in %4 px")
                                                       .arg(QString::fromLatin1(c.name))
                                                       .arg(QString::fromLatin1(name))
