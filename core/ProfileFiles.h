@@ -15,6 +15,7 @@
 // a short readable line.
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,19 @@ struct Profiles {
 // that repeats one (a file pasted twice over) is refused, so no profile ever
 // holds more than MaxDistance + 1 steps of a species.
 Profiles readProfiles(std::string_view text, int point);
+
+// Every profile of a file, checked once, for a screen that shows one point
+// after another: the same checks as readProfiles for every point at once (a
+// step given twice for any point refuses the file, named at the repeat that
+// stands first in the file).
+struct ProfileIndex {
+    std::vector<ProfileRecord> records; // grouped by point, each group in file order
+    std::vector<int> first;             // records of point k: first[k] up to first[k + 1]
+    std::string error;
+    // The records of a point, in file order; none for a point the file does not hold.
+    std::span<const ProfileRecord> of(int point) const;
+};
+ProfileIndex indexProfiles(std::string_view text);
 
 // The voltammogram point a click chooses: in increasing k, the first
 // MaxCandidates points whose potential lies within ClickWindow of

@@ -407,6 +407,8 @@ void ProfileTutorial::DrawCV() {
         QPixmap::fromImage(plotVoltammogramPicture(Cv, static_cast<int>(SelectionNumber), span)));
     if (!QFileInfo::exists(dataFilePath(ConcFile))) {
         showFileProblem(ConcFile, "it is missing");
+    } else {
+        readProfileFile(); // ready for the first click; a fault shows at the click
     }
 }
 
@@ -432,12 +434,11 @@ void ProfileTutorial::Plot1_MouseDown(double y) {
         return;
     }
 
-    const ReadResult file = readDataFile(ConcFile, profiles::ProfileFileBytes);
-    QString problem = QString::fromStdString(file.reason);
+    QString problem = readProfileFile();
     profiles::Profiles found;
-    if (file.ok()) {
-        found = profiles::readProfiles(file.text, k);
-        problem = QString::fromStdString(found.error);
+    if (problem.isEmpty()) {
+        const auto records = concIndex_.of(k);
+        found.records.assign(records.begin(), records.end());
     }
     for (auto& species : ProfileConc) {
         species.fill(std::numeric_limits<double>::quiet_NaN());
@@ -474,6 +475,21 @@ void ProfileTutorial::Plot1_MouseDown(double y) {
             }
         }
     }
+}
+
+QString ProfileTutorial::readProfileFile() {
+    // The file is read at every click; it is checked and indexed again only
+    // when its text has changed since it was last read.
+    ReadResult file = readDataFile(ConcFile, profiles::ProfileFileBytes);
+    if (!file.ok()) {
+        return QString::fromStdString(file.reason);
+    }
+    if (file.text != concText_ || !concTextRead_) {
+        concIndex_ = profiles::indexProfiles(file.text);
+        concText_ = std::move(file.text);
+        concTextRead_ = true;
+    }
+    return QString::fromStdString(concIndex_.error);
 }
 
 void ProfileTutorial::ButtonProf_Click() {

@@ -112,6 +112,11 @@ private:
     void showFileProblem(const QString& file, const std::string& problem);
     void hideFileProblem();
     bool voltammogramRead_ = false;
+    QString readProfileFile(); // into concIndex_; what is wrong with it, or nothing
+    // The profile file as last read, and its profiles checked and indexed.
+    std::string concText_;
+    bool concTextRead_ = false;
+    profiles::ProfileIndex concIndex_;
 };
 
 } // namespace tarnix

@@ -126,6 +126,33 @@ TEST(ProfileFiles, AStepOfASpeciesIsGivenOncePerPoint) {
     EXPECT_EQ(readProfiles(once + once + "9,9,9,9\n", 4).error, "");
 }
 
+TEST(ProfileFiles, AnIndexGivesEachPointAsReadProfilesDoes) {
+    // Points in mixed order, some of their records apart.
+    const std::string text = "3,1,1,0.0005\n1,1,1,0.0004\n3,2,1,0.0001\n2,1,1,0\n"
+                             "3,1,2,4.9e-4\n1,2,1,0.0002\n100000,16,300,-0.0001\n9,9,9,9\n";
+    const ProfileIndex index = indexProfiles(text);
+    ASSERT_EQ(index.error, "");
+    for (int k : {0, 1, 2, 3, 4, 9, 99999, 100000, 100001}) {
+        SCOPED_TRACE(k);
+        const auto got = index.of(k);
+        const Profiles want = readProfiles(text, k);
+        ASSERT_EQ(got.size(), want.records.size());
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i].point, want.records[i].point);
+            EXPECT_EQ(got[i].species, want.records[i].species);
+            EXPECT_EQ(got[i].step, want.records[i].step);
+            EXPECT_EQ(got[i].concentration, want.records[i].concentration);
+        }
+    }
+    // Faults as readProfiles names them; a repeat of any point refuses the file,
+    // named at the repeat that stands first.
+    EXPECT_EQ(indexProfiles("1,1,1,0\n1,17,1,0\n1,1,1,0\n").error,
+              readProfiles("1,1,1,0\n1,17,1,0\n1,1,1,0\n", 1).error);
+    EXPECT_EQ(indexProfiles("5,1,1,0\n3,1,1,0\n3,1,1,0\n5,1,1,0\n9,9,9,9\n").error,
+              "line 3: species 1 at distance step 1 of point 3 is given a second time");
+    EXPECT_TRUE(indexProfiles("5,1,1,0\n5,1,1,0\n9,9,9,9\n").of(5).empty());
+}
+
 TEST(ProfileFiles, ProfileBounds) {
     struct Case {
         const char* record;
