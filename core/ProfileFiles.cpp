@@ -1,13 +1,14 @@
 #include "core/ProfileFiles.h"
 
+#include "core/TextEscape.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <system_error>
+#include <vector>
 
 namespace tarnix::profiles {
 
@@ -25,77 +26,11 @@ bool isSeparator(char c) {
     return SeparatorTable[static_cast<unsigned char>(c)];
 }
 
-// The usual numbers of the files, read quickly and exactly: at most 15
-// significant digits and a power of ten within 1e±22, where the digits and
-// the power are both exact doubles and one multiplication or division rounds
-// correctly. Anything else is left to from_chars.
-bool quickNumber(const char*& at, const char* end, double& value) {
-    static constexpr std::array<double, 23> powers{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    const char* p = at;
-    const bool negative = p < end && *p == '-';
-    if (p < end && (*p == '-' || *p == '+')) {
-        ++p;
-    }
-    std::uint64_t mantissa = 0;
-    int digits = 0;
-    int fraction = 0;
-    bool any = false;
-    bool point = false;
-    for (; p < end; ++p) {
-        const char c = *p;
-        if (c >= '0' && c <= '9') {
-            any = true;
-            if (mantissa != 0 || c != '0') {
-                if (++digits > 15) {
-                    return false;
-                }
-            }
-            mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
-            fraction += point ? 1 : 0;
-        } else if (c == '.' && !point) {
-            point = true;
-        } else {
-            break;
-        }
-    }
-    if (!any) {
-        return false;
-    }
-    int exponent = 0;
-    if (p < end && (*p == 'e' || *p == 'E')) {
-        ++p;
-        bool minus = false;
-        if (p < end && (*p == '-' || *p == '+')) {
-            minus = *p == '-';
-            ++p;
-        }
-        int count = 0;
-        for (; p < end && *p >= '0' && *p <= '9'; ++p) {
-            if (++count > 3) {
-                return false;
-            }
-            exponent = exponent * 10 + (*p - '0');
-        }
-        if (count == 0) {
-            return false;
-        }
-        exponent = minus ? -exponent : exponent;
-    }
-    if (p < end && !isSeparator(*p)) {
-        return false;
-    }
-    const int power = exponent - fraction;
-    if (power < -22 || power > 22) {
-        return false;
-    }
-    const auto m = static_cast<double>(mantissa);
-    value = power >= 0 ? m * powers[static_cast<std::size_t>(power)]
-                       : m / powers[static_cast<std::size_t>(-power)];
-    value = negative ? -value : value;
-    at = p;
-    return true;
+// The shortest text that reads back as v: 1e+300, 0.0005.
+std::string shortest(double v) {
+    char buf[32];
+    const auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
+    return std::string(buf, end);
 }
 
 // Hands out the numbers of a text one by one, with the line each stands on.
@@ -122,8 +57,12 @@ public:
             return false;
         }
         line = line_;
-        if (quickNumber(p, end, value)) {
-            pos_ = static_cast<std::size_t>(p - begin);
+        // The number as std::from_chars reads it (exact, as strtod), ending at
+        // a separator or the end of the text; a leading plus sign is allowed.
+        const char* const from = *p == '+' && p + 1 < end && p[1] != '-' ? p + 1 : p;
+        if (const auto [stop, ec] = std::from_chars(from, end, value);
+            ec == std::errc() && (stop == end || isSeparator(*stop)) && std::isfinite(value)) {
+            pos_ = static_cast<std::size_t>(stop - begin);
             return true;
         }
         const std::size_t start = pos_;
@@ -151,10 +90,11 @@ public:
     std::string error;
 
 private:
+    // At most 24 characters of the word, escaped so that it stays readable.
     static std::string shortened(std::string_view token) {
-        constexpr std::size_t most = 24;
-        return token.size() <= most ? std::string(token)
-                                    : std::string(token.substr(0, most)) + "...";
+        bool cut = false;
+        std::string shown = escapedText(token, 24, cut);
+        return cut ? shown + "..." : shown;
     }
 
     std::string_view text_;
@@ -240,41 +180,32 @@ std::string checkIndex(double v, int lo, int hi, const char* what, int line) {
     return {};
 }
 
-} // namespace
-
-FileText readTextFile(const std::string& path) {
-    FileText out;
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
-        out.error = "it is missing";
-        return out;
+// Why v lies outside -range … range, or nothing.
+std::string checkRange(double v, double range, const char* what, const char* unit, int line) {
+    if (std::abs(v) <= range) {
+        return {};
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in || std::filesystem::is_directory(path, ec)) {
-        out.error = "it cannot be opened";
-        return out;
-    }
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    in.seekg(0, std::ios::beg);
-    if (size < 0) {
-        out.error = "it cannot be read";
-        return out;
-    }
-    out.text.resize(static_cast<std::size_t>(size));
-    in.read(out.text.data(), size);
-    if (in.gcount() != size) {
-        out.text.clear();
-        out.error = "it cannot be read";
-    }
-    return out;
+    std::ostringstream s;
+    s << NumberReader::lineText(line) << "the " << what << ' ' << shortest(v) << ' ' << unit
+      << " is outside " << -range << " to " << range << ' ' << unit;
+    return s.str();
 }
+
+} // namespace
 
 Voltammogram readVoltammogram(std::string_view text) {
     Voltammogram v;
-    v.error = readRecords<2>(text, [&v](const std::array<double, 2>& r, int) -> std::string {
+    v.error = readRecords<2>(text, [&v](const std::array<double, 2>& r, int line) -> std::string {
         if (v.pointCount() >= MaxPoints) {
             return "it holds more than " + std::to_string(MaxPoints) + " points";
+        }
+        if (std::string fault = checkRange(r[0], PotentialRange, "potential", "V", line);
+            !fault.empty()) {
+            return fault;
+        }
+        if (std::string fault = checkRange(r[1], CurrentRange, "current", "mA", line);
+            !fault.empty()) {
+            return fault;
         }
         v.potential.push_back(r[0]);
         v.current.push_back(r[1]);
@@ -287,27 +218,130 @@ Voltammogram readVoltammogram(std::string_view text) {
     return v;
 }
 
+namespace {
+
+// The fault of a profile record's numbers, or nothing.
+std::string checkProfileRecord(const std::array<double, 4>& r, int line) {
+    if (inBounds(r[0], 1, MaxPoints) && inBounds(r[1], 0, MaxSpecies) &&
+        inBounds(r[2], 0, MaxDistance)) {
+        return checkRange(r[3], ConcentrationRange, "concentration", "mol/L", line);
+    }
+    std::string fault = checkIndex(r[0], 1, MaxPoints, "point number", line);
+    if (fault.empty()) {
+        fault = checkIndex(r[1], 0, MaxSpecies, "species number", line);
+    }
+    return fault.empty() ? checkIndex(r[2], 0, MaxDistance, "distance step", line) : fault;
+}
+
+std::string givenTwice(int line, int point, int species, int step) {
+    return NumberReader::lineText(line) + "species " + std::to_string(species) +
+           " at distance step " + std::to_string(step) + " of point " + std::to_string(point) +
+           " is given a second time";
+}
+
+constexpr std::size_t StepsOfAPoint = (MaxSpecies + 1) * (MaxDistance + 1);
+
+std::size_t stepIndex(int species, int step) {
+    return static_cast<std::size_t>(species * (MaxDistance + 1) + step);
+}
+
+} // namespace
+
 Profiles readProfiles(std::string_view text, int point) {
     Profiles p;
-    p.error = readRecords<
-        4>(text, [&p, point](const std::array<double, 4>& r, int line) -> std::string {
-        if (inBounds(r[0], 1, MaxPoints) && inBounds(r[1], 0, MaxSpecies) &&
-            inBounds(r[2], 0, MaxDistance)) {
+    // Which (species, step) of the point the file has given so far.
+    std::vector<bool> given(StepsOfAPoint);
+    p.error = readRecords<4>(
+        text, [&p, &given, point](const std::array<double, 4>& r, int line) -> std::string {
+            if (std::string fault = checkProfileRecord(r, line); !fault.empty()) {
+                return fault;
+            }
             if (static_cast<int>(r[0]) == point) {
-                p.records.push_back({point, static_cast<int>(r[1]), static_cast<int>(r[2]), r[3]});
+                const int species = static_cast<int>(r[1]);
+                const int step = static_cast<int>(r[2]);
+                if (given[stepIndex(species, step)]) {
+                    return givenTwice(line, point, species, step);
+                }
+                given[stepIndex(species, step)] = true;
+                p.records.push_back({point, species, step, r[3]});
             }
             return {};
-        }
-        std::string fault = checkIndex(r[0], 1, MaxPoints, "point number", line);
-        if (fault.empty()) {
-            fault = checkIndex(r[1], 0, MaxSpecies, "species number", line);
-        }
-        return fault.empty() ? checkIndex(r[2], 0, MaxDistance, "distance step", line) : fault;
-    });
+        });
     if (!p.error.empty()) {
         p.records.clear();
     }
     return p;
+}
+
+ProfileIndex indexProfiles(std::string_view text) {
+    ProfileIndex index;
+    std::vector<ProfileRecord> all;
+    std::vector<int> lines;
+    index.error = readRecords<4>(text, [&](const std::array<double, 4>& r, int line) {
+        std::string fault = checkProfileRecord(r, line);
+        if (fault.empty()) {
+            all.push_back(
+                {static_cast<int>(r[0]), static_cast<int>(r[1]), static_cast<int>(r[2]), r[3]});
+            lines.push_back(line);
+        }
+        return fault;
+    });
+    if (!index.error.empty()) {
+        return index;
+    }
+    // Grouped by point, each group in file order (a counting sort).
+    index.first.assign(MaxPoints + 2, 0);
+    for (const ProfileRecord& r : all) {
+        ++index.first[static_cast<std::size_t>(r.point) + 1];
+    }
+    for (std::size_t k = 1; k < index.first.size(); ++k) {
+        index.first[k] += index.first[k - 1];
+    }
+    std::vector<int> next(index.first.begin(), index.first.end() - 1);
+    std::vector<int> order(all.size());
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        order[static_cast<std::size_t>(next[static_cast<std::size_t>(all[i].point)]++)] =
+            static_cast<int>(i);
+    }
+    index.records.reserve(all.size());
+    for (const int i : order) {
+        index.records.push_back(all[static_cast<std::size_t>(i)]);
+    }
+    // A step given twice for a point: the repeat that stands first in the file.
+    std::vector<bool> given(StepsOfAPoint);
+    int repeatLine = 0;
+    std::string repeat;
+    for (int k = 1; k <= MaxPoints; ++k) {
+        const auto group = index.of(k);
+        const int begin = index.first[static_cast<std::size_t>(k)];
+        for (std::size_t i = 0; i < group.size(); ++i) {
+            const ProfileRecord& r = group[i];
+            const int line =
+                lines[static_cast<std::size_t>(order[static_cast<std::size_t>(begin) + i])];
+            if (given[stepIndex(r.species, r.step)] && (repeat.empty() || line < repeatLine)) {
+                repeatLine = line;
+                repeat = givenTwice(line, k, r.species, r.step);
+            }
+            given[stepIndex(r.species, r.step)] = true;
+        }
+        for (const ProfileRecord& r : group) {
+            given[stepIndex(r.species, r.step)] = false;
+        }
+    }
+    if (!repeat.empty()) {
+        index = ProfileIndex{};
+        index.error = repeat;
+    }
+    return index;
+}
+
+std::span<const ProfileRecord> ProfileIndex::of(int point) const {
+    if (point < 1 || point > MaxPoints || first.empty()) {
+        return {};
+    }
+    const auto k = static_cast<std::size_t>(point);
+    return std::span<const ProfileRecord>(records).subspan(
+        static_cast<std::size_t>(first[k]), static_cast<std::size_t>(first[k + 1] - first[k]));
 }
 
 int choosePoint(const Voltammogram& v, double pointerPotential, double clickCurrent) {

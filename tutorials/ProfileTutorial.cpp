@@ -1,5 +1,6 @@
 #include "tutorials/ProfileTutorial.h"
 
+#include "core/FileRead.h"
 #include "core/ProfileExperiments.h"
 #include "shell/Controls.h"
 #include "shell/DataFiles.h"
@@ -17,9 +18,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFrame>
+#include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace tarnix {
 
@@ -74,14 +80,87 @@ struct WaitCursor {
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-// Reads the data file `name` into `out`; returns whether it is there.
-bool readDataFile(const QString& name, profiles::FileText& out) {
-    const QString path = dataFilePath(name);
-    if (!QFileInfo::exists(path)) {
-        return false;
+// A data file beside the program, read whole, or why not ("it is missing").
+ReadResult readDataFile(const QString& name, std::size_t maxBytes) {
+    return readUntrustedFile(QFile::encodeName(dataFilePath(name)).toStdString(), maxBytes);
+}
+
+// A concentration brought near the plot: one wild value, far off the scale,
+// still draws as a steep line out of the plot instead of overflowing the
+// painter's coordinates (which would lose the whole line).
+double nearThePlot(double conc) {
+    constexpr double span = ConcTop - ConcBottom;
+    return std::clamp(conc, ConcBottom - span, ConcTop + span);
+}
+
+// Texts for labels of one axis: the first forms that fit every label's box,
+// so both ends of an axis are written alike; the last forms elided if none do.
+void setFittingTexts(const std::vector<std::pair<QLabel*, QStringList>>& labels) {
+    const auto fits = [](const QLabel* l, const QString& text) {
+        return QFontMetrics(l->font()).horizontalAdvance(text) <= l->width();
+    };
+    const qsizetype forms = labels.front().second.size();
+    for (qsizetype f = 0; f < forms; ++f) {
+        if (std::all_of(labels.begin(), labels.end(),
+                        [&](const auto& l) { return fits(l.first, l.second[f]); })) {
+            for (const auto& [label, texts] : labels) {
+                label->setText(texts[f]);
+            }
+            return;
+        }
     }
-    out = profiles::readTextFile(QFile::encodeName(path).toStdString());
-    return true;
+    for (const auto& [label, texts] : labels) {
+        label->setText(
+            QFontMetrics(label->font()).elidedText(texts.back(), Qt::ElideRight, label->width()));
+    }
+}
+
+// The lines a text breaks into at `width`; `fits` tells whether every line
+// is within the width (a word longer than a line is not, unless broken).
+QStringList wrappedLines(const QString& text, const QFont& font, int width,
+                         QTextOption::WrapMode mode, bool& fits) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(mode);
+    layout.setTextOption(option);
+    QStringList lines;
+    fits = true;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        fits = fits && line.naturalTextWidth() <= width;
+        lines.append(text.mid(line.textStart(), line.textLength()));
+    }
+    layout.endLayout();
+    return lines;
+}
+
+// Sets a message into a word-wrapping label so that it stays inside the
+// label's box: as it is when it wraps within the box; otherwise broken
+// inside words too long for a line, and cut with an ellipsis after the last
+// line that fits.
+void setFittingParagraph(QLabel* label, const QString& text) {
+    const QFontMetrics metrics(label->font());
+    const int width = label->width() - 1; // a pixel's slack for rounding
+    const int most = std::max(1, label->height() / metrics.lineSpacing());
+    bool fits = false;
+    QStringList lines = wrappedLines(text, label->font(), width, QTextOption::WordWrap, fits);
+    label->setTextFormat(Qt::PlainText);
+    if (fits && lines.size() <= most) {
+        label->setText(text);
+        return;
+    }
+    lines =
+        wrappedLines(text, label->font(), width, QTextOption::WrapAtWordBoundaryOrAnywhere, fits);
+    if (lines.size() > most) {
+        QString rest = lines.mid(most - 1).join(QString()).simplified();
+        lines = lines.mid(0, most - 1);
+        lines.append(metrics.elidedText(rest, Qt::ElideRight, width));
+    }
+    for (QString& line : lines) {
+        line = line.trimmed();
+    }
+    label->setText(lines.join(QLatin1Char('\n')));
 }
 
 } // namespace
@@ -180,10 +259,12 @@ ProfileTutorial::ProfileTutorial()
     currentAxisTitle_ = picture(profilePanel_, QStringLiteral("Image4"),
                                 upwardTitle(QStringLiteral("Current (uA)"), 16, 80), 375, 2445,
                                 QStringLiteral("Current (uA)"));
+    // Both axis labels reach to just before the plot, so the widest value of
+    // the files' range ("-1000.") fits beside it.
     topCurrentLabel_ = makeLabel(profilePanel_, QStringLiteral("CapMaxCurr"), QString(), -15, 1995,
-                                 585, 255, readout, Navy, Qt::AlignRight);
-    bottomCurrentLabel_ = makeLabel(profilePanel_, QStringLiteral("CapMinCurr"), QString(), 30,
-                                    3690, 540, 255, readout, Navy, Qt::AlignRight);
+                                 630, 255, readout, Navy, Qt::AlignRight);
+    bottomCurrentLabel_ = makeLabel(profilePanel_, QStringLiteral("CapMinCurr"), QString(), -15,
+                                    3690, 630, 255, readout, Navy, Qt::AlignRight);
     leftPotentialLabel_ =
         makeLabel(profilePanel_, QStringLiteral("Label8"), QStringLiteral("2.0"), 615, 3900);
     zeroPotentialLabel_ =
@@ -297,11 +378,10 @@ void ProfileTutorial::DrawCV() {
     hideFileProblem();
     QLabel* volt = voltammogramPictures_[static_cast<std::size_t>(SelectionNumber - 1)];
 
-    profiles::FileText file;
-    FileProblem problem{!readDataFile(VoltFile, file), QString::fromStdString(file.error)};
-    const bool readable = !problem.any();
-    Cv = readable ? profiles::readVoltammogram(file.text) : profiles::Voltammogram{};
-    if (readable && !Cv.error.empty()) {
+    const ReadResult file = readDataFile(VoltFile, profiles::VoltammogramFileBytes);
+    FileProblem problem = problemOf(file);
+    Cv = file.ok() ? profiles::readVoltammogram(file.text) : profiles::Voltammogram{};
+    if (file.ok() && !Cv.error.empty()) {
         problem.why = QString::fromStdString(Cv.error);
     }
     voltammogramRead_ = !problem.any();
@@ -315,8 +395,16 @@ void ProfileTutorial::DrawCV() {
     }
     CvCurrentLimit = std::abs(smallest) >= std::abs(largest) ? smallest : largest;
     const double magnitude = std::abs(1000 * CvCurrentLimit);
-    topCurrentLabel_->setText(voltammogramRead_ ? axisText(magnitude, "###.#") : QString());
-    bottomCurrentLabel_->setText(voltammogramRead_ ? axisText(-magnitude, "###.#") : QString());
+    // The reader keeps the current within the axis's range; a curve whose
+    // largest current is a speck (1E-297 uA) is labelled by its pattern.
+    topCurrentLabel_->setText(QString());
+    bottomCurrentLabel_->setText(QString());
+    if (voltammogramRead_) {
+        setFittingTexts(
+            {{topCurrentLabel_, {axisText(magnitude, "###.#"), patternText(magnitude, "###.#")}},
+             {bottomCurrentLabel_,
+              {axisText(-magnitude, "###.#"), patternText(-magnitude, "###.#")}}});
+    }
     // The current axis runs from +|limit| at the top to -|limit| at the bottom,
     // whichever sign the largest current has; a flat curve keeps a usable scale.
     const double span = CvCurrentLimit != 0 ? std::abs(CvCurrentLimit) : 1e-3;
@@ -330,6 +418,8 @@ void ProfileTutorial::DrawCV() {
     volt->setPixmap(QPixmap::fromImage(plotVoltammogramPicture(Cv, SelectionNumber, span)));
     if (!QFileInfo::exists(dataFilePath(ConcFile))) {
         showFileProblem(ConcFile, {.missing = true, .why = {}});
+    } else {
+        readProfileFile(); // ready for the first click; a fault shows at the click
     }
 }
 
@@ -356,12 +446,11 @@ void ProfileTutorial::Plot1_MouseDown(double y) {
         return;
     }
 
-    profiles::FileText file;
-    FileProblem problem{!readDataFile(ConcFile, file), QString::fromStdString(file.error)};
+    FileProblem problem = readProfileFile();
     profiles::Profiles found;
     if (!problem.any()) {
-        found = profiles::readProfiles(file.text, k);
-        problem.why = QString::fromStdString(found.error);
+        const auto records = concIndex_.of(k);
+        found.records.assign(records.begin(), records.end());
     }
     for (auto& species : ProfileConc) {
         species.fill(std::numeric_limits<double>::quiet_NaN());
@@ -394,10 +483,32 @@ void ProfileTutorial::Plot1_MouseDown(double y) {
             const double a = line[static_cast<std::size_t>(x)];
             const double b = line[static_cast<std::size_t>(x + 1)];
             if (std::isfinite(a) && std::isfinite(b)) {
-                profilePlot_->line(x, a, x + 1, b, colour);
+                profilePlot_->line(x, nearThePlot(a), x + 1, nearThePlot(b), colour);
             }
         }
     }
+}
+
+ProfileTutorial::FileProblem ProfileTutorial::problemOf(const ReadResult& file) {
+    return {.missing = file.fault == ReadFault::Missing,
+            .why = file.ok() || file.fault == ReadFault::Missing
+                       ? QString()
+                       : QString::fromStdString(file.reason)};
+}
+
+ProfileTutorial::FileProblem ProfileTutorial::readProfileFile() {
+    // The file is read at every click; it is checked and indexed again only
+    // when its text has changed since it was last read.
+    ReadResult file = readDataFile(ConcFile, profiles::ProfileFileBytes);
+    if (!file.ok()) {
+        return problemOf(file);
+    }
+    if (file.text != concText_ || !concTextRead_) {
+        concIndex_ = profiles::indexProfiles(file.text);
+        concText_ = std::move(file.text);
+        concTextRead_ = true;
+    }
+    return {.missing = false, .why = QString::fromStdString(concIndex_.error)};
 }
 
 void ProfileTutorial::ButtonProf_Click() {
@@ -421,7 +532,7 @@ void ProfileTutorial::showFileProblem(const QString& file, const FileProblem& pr
     } else {
         message = QStringLiteral("The data file %1 cannot be used: %2.").arg(file, problem.why);
     }
-    fileMessage_->setText(message);
+    setFittingParagraph(fileMessage_, message);
     fileMessage_->show();
     clickHint_->hide();
     offCurveWarning_->hide();

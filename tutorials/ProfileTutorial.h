@@ -9,6 +9,7 @@
 // States: Selection (introduction and selection panels), Activities (list and
 // voltammogram/profile panels), Response (explanation instead of the list).
 
+#include "core/FileRead.h"
 #include "core/ProfileFiles.h"
 #include "shell/Clickable.h"
 #include "shell/DrawingPanel.h"
@@ -119,6 +120,12 @@ private:
     QLabel* clickHint_ = nullptr;
     QLabel* fileMessage_ = nullptr; // what is wrong with a data file, in place of the hints
     ClickPicture* voltammogramsButton_ = nullptr;
+    static FileProblem problemOf(const ReadResult& file);
+    FileProblem readProfileFile(); // into concIndex_; what is wrong with it, or nothing
+    // The profile file as last read, and its profiles checked and indexed.
+    std::string concText_;
+    bool concTextRead_ = false;
+    profiles::ProfileIndex concIndex_;
 };
 
 } // namespace tarnix

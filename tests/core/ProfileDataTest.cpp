@@ -2,6 +2,7 @@
 // their layout, and that each activity's explanation holds at the point of
 // the feature its line names.
 
+#include "core/FileRead.h"
 #include "core/ProfileExperiments.h"
 
 #include <gtest/gtest.h>
@@ -25,12 +26,14 @@ std::string dataPath(const std::string& name) {
 class Shipped {
 public:
     explicit Shipped(int n) : n_(n) {
-        const FileText curr = readTextFile(dataPath("currfile" + std::to_string(n) + ".txt"));
-        EXPECT_EQ(curr.error, "");
+        const ReadResult curr = readUntrustedFile(dataPath("currfile" + std::to_string(n) + ".txt"),
+                                                  VoltammogramFileBytes);
+        EXPECT_EQ(curr.reason, "");
         v = readVoltammogram(curr.text);
         EXPECT_EQ(v.error, "");
-        const FileText conc = readTextFile(dataPath("concfile" + std::to_string(n) + ".txt"));
-        EXPECT_EQ(conc.error, "");
+        const ReadResult conc =
+            readUntrustedFile(dataPath("concfile" + std::to_string(n) + ".txt"), ProfileFileBytes);
+        EXPECT_EQ(conc.reason, "");
         concText_ = conc.text;
         for (const ActivityMark& m : activityMarks(v, n)) {
             marks[m.activity] = m.point;

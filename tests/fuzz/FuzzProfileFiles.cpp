@@ -4,6 +4,7 @@
 
 #include "core/ProfileFiles.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -45,7 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int k = 1; k <= v.pointCount(); ++k) {
             const auto i = static_cast<std::size_t>(k);
             if (v.potential[i] != std::strtod(t[2 * i - 2].c_str(), nullptr) ||
-                v.current[i] != std::strtod(t[2 * i - 1].c_str(), nullptr)) {
+                v.current[i] != std::strtod(t[2 * i - 1].c_str(), nullptr) ||
+                !(std::abs(v.potential[i]) <= tarnix::profiles::PotentialRange) ||
+                !(std::abs(v.current[i]) <= tarnix::profiles::CurrentRange)) {
                 std::abort();
             }
         }

@@ -9,9 +9,14 @@
 
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <random>
 #include <sstream>
+
+#include <sys/wait.h>
 
 namespace tarnix::sim {
 namespace {
@@ -93,7 +98,11 @@ TEST(TarnixSim, RejectsBadValuesWithOneLineNamingTheOptionAndItsRange) {
         {{"--concentration", "1.0=0.001"}, "--concentration: expects ITEM=VALUE"},
         {{"--concentration", "17=0.001"}, "with a whole item number from 1 to 16"},
         {{"--concentration", "1=0.02"}, "--concentration: value must be 0 to 0.01 mol/L"},
-        {{"--concentration", "3=0.001"}, "--concentration: mechanism 1 has species 1 to 2"},
+        {{"--concentration", "3=0.001"},
+         "--concentration: mechanism 1 has species 1 and 2 (got 3)"},
+        {{"--mechanism", "4", "--concentration", "5=0.001"},
+         "mechanism 4 has species 1 to 4 (got 5)"},
+        {{"--potential", "2=0.1"}, "--potential: mechanism 1 has only electron transfer 1 (got 2)"},
         {{"--hom-rate", "1=0.5"}, "--hom-rate: mechanism 1 has no rate constant"},
         {{"--frobnicate"}, "unknown option '--frobnicate' (see --help)"},
         {{"--frobnicate=1"}, "unknown option '--frobnicate=1'"},
@@ -101,6 +110,17 @@ TEST(TarnixSim, RejectsBadValuesWithOneLineNamingTheOptionAndItsRange) {
         {{"--cycles", "2", "3"}, "unexpected argument '3'"},
         {{"--diameter"}, "--diameter: a value is missing"},
         {{"--diameter="}, "--diameter: a value is missing"},
+        {{"--scan-rate", "--cycles", "2"}, "--scan-rate: a value is missing"},
+        {{"--cycles", "2", "--scan-rate"}, "--scan-rate: a value is missing"},
+        {{"--bogus", "--help"}, "unknown option '--bogus'"}, // refused even beside --help
+        {{"--help", "--bogus"}, "unknown option '--bogus'"},
+        {{"--version", "-x"}, "unknown option '-x'"},
+        {{"--", "--help"}, "unexpected argument '--help'"}, // after --, no options
+        {{"--cycles", "2", "--", "3"}, "unexpected argument '3'"},
+        {{"--scan-rate", "1\xc2\xa0"}, "(got '1\\u00a0')"}, // a non-breaking space shows
+        {{"--scan-rate", "\xe2\x80\x89"
+                         "1"},
+         "(got '\\u20091')"},                                    // so does a thin one
         {{"--scan-rate", "1", "--scan-rate", "x"}, "(got 'x')"}, // every occurrence is checked
         {{"--scan-rate", "x", "--initial", "9"}, "(got 'x')"},   // the first problem counts
     };
@@ -133,6 +153,10 @@ TEST(TarnixSim, TypedTextInAMessageIsQuotedEscapedAndCut) {
          "'\xe2\x88\x92"
          "0.7 \xc2\xb5"
          "F'"}, // kept: −0.7 µF
+        {"a\xc2\xa0"
+         "b\xe3\x80\x80"
+         "c",
+         "'a\\u00a0b\\u3000c'"}, // spaces that pass for blanks
         {"1\xe2\x80\xae"
          "0\xc2\x85",
          "'1\\u202e0\\u0085'"}, // bidi, NEL
@@ -201,6 +225,53 @@ TEST(TarnixSim, ValuesGoThroughTheControlRulesInEitherOptionForm) {
         EXPECT_NE(help.help.find(option), std::string::npos) << option;
     }
     EXPECT_EQ(run({"-h"}).status, 0);
+}
+
+TEST(TarnixSim, EndOfOptionsHelpAndVersion) {
+    EXPECT_EQ(run({"--"}).out, run({}).out); // nothing after the end of options
+    EXPECT_EQ(run({"--cycles", "2", "--"}).out, run({"--cycles", "2"}).out);
+    const ToolRun version = run({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, std::string("tarnix-sim ") + TARNIX_SIM_VERSION + "\n");
+    EXPECT_TRUE(version.err.empty());
+    EXPECT_NE(run({"--help"}).out.find("--version"), std::string::npos);
+    // A value that starts with a minus sign is a value, not an option.
+    EXPECT_EQ(parseOptions({"--initial", "-0.5"}).experiment.state.Einit, -0.5);
+}
+
+// A stream whose every write fails, as writing to a full disk does.
+class FullDevice : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST(TarnixSim, LostOutputIsAnErrorNeverASilentSuccess) {
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {}, {"--format", "json"}, {"--format", "profiles"}, {"--help"}, {"--version"}}) {
+        SCOPED_TRACE(args.empty() ? "csv" : args.back());
+        FullDevice device;
+        std::ostream out(&device);
+        std::ostringstream err;
+        EXPECT_EQ(runTool(args, out, err), 1);
+        EXPECT_EQ(err.str().rfind("tarnix-sim: the output could not be written", 0), 0u)
+            << err.str();
+    }
+    // The program itself, its standard output on a full device.
+    const std::string errors = testing::TempDir() + "/tarnix-sim-errors.txt";
+    for (const char* args : {"", "--format json", "--help"}) {
+        SCOPED_TRACE(args);
+        const std::string command =
+            std::string("'") + TARNIX_SIM_PATH + "' " + args + " > /dev/full 2> '" + errors + "'";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        std::ifstream in(errors);
+        const std::string message((std::istreambuf_iterator<char>(in)),
+                                  std::istreambuf_iterator<char>());
+        EXPECT_EQ(message,
+                  "tarnix-sim: the output could not be written: no space left on device\n");
+    }
 }
 
 TEST(TarnixSim, ARefusedRunPrintsTheCheckMessageAndExitsWithOne) {
@@ -291,8 +362,20 @@ TEST(TarnixSim, JsonIsValidAndHoldsTheInputsDerivedValuesPointsAndPeaks) {
         EXPECT_EQ(points[i]["potential_V"].get<double>(), s->Potential[c][p]);
         EXPECT_EQ(points[i]["current_mA"].get<double>(), s->Current[c][p]);
     }
-    EXPECT_EQ(doc["peaks"]["CathPeakCurrent"][0].get<double>(), s->CathPeakCurrent[1]);
-    EXPECT_EQ(doc["peaks"]["AnodPeakCount"], static_cast<int>(s->AnodPeakCount));
+    // Only the peaks the run finished, each with its potential and current.
+    const auto& peaks = doc["peaks"];
+    ASSERT_EQ(peaks["cathodic"].size(), static_cast<std::size_t>(s->CathPeakCount) - 1);
+    ASSERT_EQ(peaks["anodic"].size(), static_cast<std::size_t>(s->AnodPeakCount) - 1);
+    ASSERT_FALSE(peaks["cathodic"].empty());
+    EXPECT_EQ(peaks["cathodic"][0]["current_mA"].get<double>(), s->CathPeakCurrent[1]);
+    EXPECT_EQ(peaks["cathodic"][0]["potential_V"].get<double>(), s->CathPeakPotential[1]);
+    EXPECT_EQ(peaks["anodic"][0]["current_mA"].get<double>(), s->AnodPeakCurrent[1]);
+    for (const auto& list : {peaks["cathodic"], peaks["anodic"]}) {
+        for (const auto& peak : list) {
+            EXPECT_EQ(peak.size(), 2u);
+            EXPECT_LT(std::abs(peak["current_mA"].get<double>()), 1000); // no starting value
+        }
+    }
 }
 
 TEST(TarnixSim, ProfilesGiveEverySpeciesInEveryBoxAfterEveryPoint) {

@@ -2,6 +2,7 @@
 
 #include "core/Catalogue.h"
 #include "core/ControlRules.h"
+#include "core/TextEscape.h"
 
 #include <CLI/CLI.hpp>
 
@@ -22,110 +23,6 @@ constexpr std::size_t QuotedLimit = 40; // characters of a typed text shown in a
 // A typed value may differ from a control position by binary rounding only:
 // a few units in the last place of the value counted in steps.
 constexpr double StepTolerance = 8 * std::numeric_limits<double>::epsilon();
-
-// One UTF-8 character at the start of text: its length in bytes and its code
-// point, or length 0 when the first byte does not begin a well-formed one.
-struct Utf8Char {
-    std::size_t length;
-    char32_t code;
-};
-
-Utf8Char firstUtf8(std::string_view text) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char b0 = byte(0);
-    if (b0 < 0x80) {
-        return {1, b0};
-    }
-    std::size_t length = 0;
-    char32_t code = 0;
-    char32_t least = 0;
-    if ((b0 & 0xE0) == 0xC0) {
-        length = 2, code = b0 & 0x1F, least = 0x80;
-    } else if ((b0 & 0xF0) == 0xE0) {
-        length = 3, code = b0 & 0x0F, least = 0x800;
-    } else if ((b0 & 0xF8) == 0xF0) {
-        length = 4, code = b0 & 0x07, least = 0x10000;
-    } else {
-        return {0, 0};
-    }
-    if (text.size() < length) {
-        return {0, 0};
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80) {
-            return {0, 0};
-        }
-        code = (code << 6) | (byte(i) & 0x3F);
-    }
-    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-        return {0, 0};
-    }
-    return {length, code};
-}
-
-// Characters that would break the line or hide or reorder what follows.
-bool invisible(char32_t c) {
-    return c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F) || c == 0xAD ||
-           (c >= 0x200B && c <= 0x200F) || (c >= 0x2028 && c <= 0x202E) ||
-           (c >= 0x2060 && c <= 0x206F) || c == 0xFEFF;
-}
-
-std::string hex(unsigned value, int digits) {
-    static const char* const figures = "0123456789abcdef";
-    std::string text(static_cast<std::size_t>(digits), '0');
-    for (int i = digits - 1; i >= 0; --i, value >>= 4) {
-        text[static_cast<std::size_t>(i)] = figures[value & 0xF];
-    }
-    return text;
-}
-
-// Escapes text as quoteTyped() does; stops after `limit` characters and tells
-// whether it did.
-std::string escaped(std::string_view text, std::size_t limit, bool& cut) {
-    std::string out;
-    std::size_t characters = 0;
-    cut = false;
-    while (!text.empty()) {
-        if (characters == limit) {
-            cut = true;
-            break;
-        }
-        ++characters;
-        const Utf8Char c = firstUtf8(text);
-        if (c.length == 0) {
-            out += "\\x" + hex(static_cast<unsigned char>(text[0]), 2);
-            text.remove_prefix(1);
-            continue;
-        }
-        switch (c.code) {
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\'':
-            out += "\\'";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (c.code < 0x80 && invisible(c.code)) {
-                out += "\\x" + hex(c.code, 2);
-            } else if (invisible(c.code)) {
-                out += "\\u" + hex(c.code, 4);
-            } else {
-                out.append(text.substr(0, c.length));
-            }
-        }
-        text.remove_prefix(c.length);
-    }
-    return out;
-}
 
 // Shortest plain decimal text of a range limit or step (0.000001, not 1e-06).
 std::string plain(double v) {
@@ -201,7 +98,7 @@ std::string got(const std::string& typed) {
 // The text of a CLI11 message as one line.
 std::string oneLine(std::string_view text) {
     bool cut = false;
-    return escaped(text, std::string_view::npos, cut);
+    return escapedText(text, std::string_view::npos, cut);
 }
 
 // An option whose value is a control position: a scalar of the signal or
@@ -279,6 +176,63 @@ struct Choice {
     int chosen = -1; // index into names, -1 while not given
 };
 
+// The arguments as options and their values, with the end-of-options mark
+// taken out, or the first fault of their shape.
+struct ShapeCheck {
+    std::vector<std::string> options;
+    std::string error;
+};
+
+ShapeCheck checkShape(const CLI::App& app, const std::vector<std::string>& args) {
+    ShapeCheck out;
+    const auto known = [&](const std::string& name) -> const CLI::Option* {
+        for (const CLI::Option* o : app.get_options()) {
+            if (o->check_name(name)) {
+                return o;
+            }
+        }
+        return nullptr;
+    };
+    bool endOfOptions = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (endOfOptions || a.empty() || a[0] != '-' || a == "-") {
+            out.error = "unexpected argument " + quoteTyped(a) + " (see --help)";
+            return out;
+        }
+        if (a == "--") {
+            endOfOptions = true; // every argument after it is an argument, not an option
+            continue;
+        }
+        const std::size_t eq = a.rfind("--", 0) == 0 ? a.find('=') : std::string::npos;
+        const std::string name = a.substr(0, eq);
+        const CLI::Option* option = known(name);
+        if (!option) {
+            out.error = "unknown option " + quoteTyped(a) + " (see --help)";
+            return out;
+        }
+        out.options.push_back(a);
+        if (option->get_expected_max() == 0) {
+            continue; // a flag: --help, --version
+        }
+        if (eq != std::string::npos) {
+            if (eq + 1 == a.size()) {
+                out.error = name + ": a value is missing";
+                return out;
+            }
+            continue;
+        }
+        // The value is the next argument, unless that is an option's name
+        // (a value never starts with "--"; "-0.5" is a value).
+        if (i + 1 == args.size() || args[i + 1].rfind("--", 0) == 0) {
+            out.error = name + ": a value is missing";
+            return out;
+        }
+        out.options.push_back(args[++i]);
+    }
+    return out;
+}
+
 const char* const Description =
     "Runs one cyclic voltammetry experiment of the Tarnix simulator and prints every point.\n"
     "Every value has the range and step of the screen control that sets it.";
@@ -290,9 +244,7 @@ const char* const Footer =
 } // namespace
 
 std::string quoteTyped(std::string_view typed) {
-    bool cut = false;
-    std::string text = "'" + escaped(typed, QuotedLimit, cut) + "'";
-    return cut ? text + "..." : text;
+    return quotedText(typed, QuotedLimit);
 }
 
 ParseResult parseOptions(const std::vector<std::string>& args) {
@@ -328,11 +280,28 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         "csv (every point), json (inputs, derived values, points, peaks) or profiles "
         "(every species in every box after every point); default csv");
 
+    app.set_version_flag("--version", std::string("tarnix-sim ") + TARNIX_SIM_VERSION,
+                         "the version, then exit");
+
+    // The shape of the command line first, so that its first fault is named
+    // as such before anything is answered (an unknown option beside --help
+    // is refused), and so that an option followed by another option name is
+    // reported as lacking its value.
+    std::vector<std::string> options;
+    if (const ShapeCheck shape = checkShape(app, args); !shape.error.empty()) {
+        result.error = shape.error;
+        return result;
+    } else {
+        options = shape.options;
+    }
     try {
-        std::vector<std::string> reversed(args.rbegin(), args.rend()); // as CLI11 takes them
+        std::vector<std::string> reversed(options.rbegin(), options.rend()); // as CLI11 takes them
         app.parse(reversed);
     } catch (const CLI::CallForHelp&) {
         result.help = app.help();
+        return result;
+    } catch (const CLI::CallForVersion&) {
+        result.help = app.version() + "\n";
         return result;
     } catch (const CLI::ArgumentMismatch& e) {
         // "--option: ..." about a missing value; the name is ours, never typed text.
@@ -451,10 +420,12 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
                                  : kind == Items::Steps ? "electron transfer"
                                                         : "rate constant";
         if (item.index > count) {
+            const std::string has = count == 0   ? "no " + what
+                                    : count == 1 ? "only " + what + " 1"
+                                    : count == 2 ? what + " 1 and 2"
+                                                 : what + " 1 to " + std::to_string(count);
             result.error = item.option->name + ": mechanism " + std::to_string(mechanism) +
-                           " has " +
-                           (count == 0 ? "no " + what : what + " 1 to " + std::to_string(count)) +
-                           " (got " + std::to_string(item.index) + ")";
+                           " has " + has + " (got " + std::to_string(item.index) + ")";
             return result;
         }
         (s.*(item.option->table))[static_cast<std::size_t>(item.index)] =

@@ -21,7 +21,7 @@ struct Experiment {
 struct ParseResult {
     Experiment experiment;
     std::string error; // one line naming the option and what it allows; empty when parsed
-    std::string help;  // the help text when it was asked for, else empty
+    std::string help;  // the help text or the version when asked for, else empty
 };
 
 ParseResult parseOptions(const std::vector<std::string>& args);

@@ -3,8 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <system_error>
 
 namespace tarnix::sim {
 
@@ -91,6 +94,35 @@ void write(std::ostream& out, const Json& v, int depth) {
     out << '\n' << outer << (v.is_object() ? "}" : "]");
 }
 
+// The peaks a run finished, in the order it met them. The table's entry at
+// the counter is the peak still being followed when the run ended (or the
+// starting value when none formed), so it is left out.
+Json finishedPeaks(const PeakTable& potential, const PeakTable& current, int counter) {
+    Json peaks = Json::array();
+    for (int i = 1; i < counter && i < PeakEntries; ++i) {
+        peaks.push_back({{"potential_V", potential[static_cast<std::size_t>(i)]},
+                         {"current_mA", current[static_cast<std::size_t>(i)]}});
+    }
+    return peaks;
+}
+
+// Whether everything written to `out` reached its destination (a full disk, a
+// closed pipe); if not, says so on `err`. The exit status to give.
+int delivered(std::ostream& out, std::ostream& err) {
+    out.flush();
+    if (out) {
+        return 0;
+    }
+    const int error = errno;
+    std::string reason = error != 0 ? std::generic_category().message(error) : "";
+    if (!reason.empty()) {
+        reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
+    }
+    err << "tarnix-sim: the output could not be written" << (reason.empty() ? "" : ": ") << reason
+        << '\n';
+    return 1;
+}
+
 } // namespace
 
 ProfileRecording::ProfileRecording(const SimulatorState& s)
@@ -171,19 +203,16 @@ void writeJson(std::ostream& out, const SimulatorState& s, const RunOutcome& run
                            {"current_mA", s.Current[c][p]}});
         }
     }
-    doc["peaks"] = {
-        {"CathPeakCurrent", list(s.CathPeakCurrent, 1, PeakEntries - 1)},
-        {"CathPeakPotential", list(s.CathPeakPotential, 1, PeakEntries - 1)},
-        {"AnodPeakCurrent", list(s.AnodPeakCurrent, 1, PeakEntries - 1)},
-        {"AnodPeakPotential", list(s.AnodPeakPotential, 1, PeakEntries - 1)},
-        {"CathPeakCount", static_cast<int>(s.CathPeakCount)},
-        {"AnodPeakCount", static_cast<int>(s.AnodPeakCount)},
-    };
+    doc["peaks"] = {{"cathodic", finishedPeaks(s.CathPeakPotential, s.CathPeakCurrent,
+                                               static_cast<int>(s.CathPeakCount))},
+                    {"anodic", finishedPeaks(s.AnodPeakPotential, s.AnodPeakCurrent,
+                                             static_cast<int>(s.AnodPeakCount))}};
     write(out, doc, 0);
     out << '\n';
 }
 
 int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    errno = 0; // so a failed write's reason is the one reported
     ParseResult parsed = parseOptions(args);
     if (!parsed.error.empty()) {
         err << "tarnix-sim: " << parsed.error << '\n';
@@ -191,7 +220,7 @@ int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     }
     if (!parsed.help.empty()) {
         out << parsed.help;
-        return 0;
+        return delivered(out, err);
     }
     SimulatorState& s = parsed.experiment.state;
     const Format format = parsed.experiment.format;
@@ -213,7 +242,7 @@ int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         profiles.write(out);
         break;
     }
-    return 0;
+    return delivered(out, err);
 }
 
 } // namespace tarnix::sim
