@@ -1,19 +1,77 @@
+#include "core/Lanes.h"
 #include "core/Numerics.h"
+#include "core/VectorState.h"
 
 #include <array>
 
 namespace tarnix {
 
-void explicitDiffusion(SimulatorState& s) {
-    const int n = s.GridPoints;
-    for (int sp = 1; sp <= s.NumSpecies; ++sp) {
-        const double lambda = s.ModelDiff[sp];
-        const double* c = &s.Conc[gridIndex(sp, 0)];
-        double* next = &s.NewConc[gridIndex(sp, 0)];
-        next[1] = c[1] + lambda * (c[2] - c[1]) - s.SpeciesFlux[sp];
-        for (int j = 2; j <= n; ++j) {
-            next[j] = c[j] + lambda * (c[j + 1] - 2 * c[j] + c[j - 1]);
-        }
+namespace {
+
+using lanes::at;
+using lanes::Lanes;
+using lanes::Width;
+
+// Boxes 1 to n of one species from c into next, with the flux taken out of the surface box.
+TARNIX_KERNEL void explicitBoxes(const double* __restrict c, double* __restrict next, int n,
+                                 double lambda, double flux) {
+    next[1] = c[1] + lambda * (c[2] - c[1]) - flux;
+    int j = 2;
+    for (; j + Width - 1 <= n; j += Width) {
+        const Lanes here = at(c + j);
+        at(next + j) = here + lambda * (at(c + j + 1) - 2.0 * here + at(c + j - 1));
+    }
+    for (; j <= n; ++j) {
+        next[j] = c[j] + lambda * (c[j + 1] - 2 * c[j] + c[j - 1]);
+    }
+}
+
+// The species' columns start SpeciesStride apart in both grids.
+struct Columns {
+    const double* conc;          // Conc, species 1
+    double* next;                // NewConc, species 1
+    const double* lambda;        // ModelDiff, species 1
+    const double* flux;          // SpeciesFlux, species 1
+    const double* bulk;          // SpeciesConc, species 1
+    CrankNicolsonPivots* pivots; // Pivots, species 1
+    int species;
+    int n;
+};
+
+Columns columns(SimulatorState& s) {
+    return {&s.Conc[gridIndex(1, 0)],
+            &s.NewConc[gridIndex(1, 0)],
+            &s.ModelDiff[1],
+            &s.SpeciesFlux[1],
+            &s.SpeciesConc[1],
+            &s.Pivots[1],
+            s.NumSpecies,
+            s.GridPoints};
+}
+
+TARNIX_KERNEL void explicitAll(const Columns& g) {
+    for (int sp = 0; sp < g.species; ++sp) {
+        explicitBoxes(g.conc + sp * SpeciesStride, g.next + sp * SpeciesStride, g.n, g.lambda[sp],
+                      g.flux[sp]);
+    }
+}
+
+void explicitBaseline(const Columns& g) {
+    explicitAll(g);
+}
+
+TARNIX_WIDE void explicitWide(const Columns& g) {
+    explicitAll(g);
+}
+
+// The right sides of rows 3 to n - 1 before the elimination: B c(j) - c(j - 1) - c(j + 1).
+TARNIX_KERNEL void rightSides(const double* __restrict c, double* __restrict r, int n, double b) {
+    int j = 3;
+    for (; j + Width - 1 <= n - 1; j += Width) {
+        at(r + j) = b * at(c + j) - at(c + j - 1) - at(c + j + 1);
+    }
+    for (; j <= n - 1; ++j) {
+        r[j] = b * c[j] - c[j - 1] - c[j + 1];
     }
 }
 
@@ -26,25 +84,78 @@ void explicitDiffusion(SimulatorState& s) {
 // on its left. So a species that the electrode does not touch keeps its
 // amount, one that it converts loses exactly the flux, and the electrode sees
 // the same surface box as under the explicit scheme.
+//
+// The right sides of the inner rows are formed first, over whole vectors; the
+// elimination and the substitution then run box by box, each value depending
+// on the one before.
+TARNIX_KERNEL void crankNicolsonBoxes(const double* __restrict c, double* __restrict next,
+                                      double* __restrict r, int n, double lambda, double flux,
+                                      double bulk, const double* __restrict inverse) {
+    const double b = -2 * (1 - lambda) / lambda;
+
+    // The surface box first, exactly as in the explicit scheme.
+    next[1] = c[1] + lambda * (c[2] - c[1]) - flux;
+
+    // Row j > 2 has the inverse pivot inverse[n - j]; the row of box 2 its own.
+    // The right sides are those of the rows, less the bulk beyond box N, with
+    // the elimination applied from the far end.
+    if (n >= 2) {
+        const double inverse2 = 1 / (1 / inverse[n - 2] + 1);
+        if (n == 2) {
+            r[2] = (b + 1) * c[2] - 2 * c[1] - c[3] - bulk;
+        } else {
+            rightSides(c, r, n, b);
+            r[n] = b * c[n] - c[n - 1] - c[n + 1] - bulk;
+            for (int j = n - 1; j >= 3; --j) {
+                r[j] = r[j] - r[j + 1] * inverse[n - j - 1];
+            }
+            r[2] = (b + 1) * c[2] - 2 * c[1] - c[3] - r[3] * inverse[n - 3];
+        }
+        double previous = r[2] * inverse2;
+        next[2] = previous;
+        for (int j = 3; j <= n; ++j) {
+            previous = (r[j] - previous) * inverse[n - j];
+            next[j] = previous;
+        }
+    }
+    next[n + 1] = bulk;
+}
+
+TARNIX_KERNEL void crankNicolsonAll(const Columns& g) {
+    double r[SpeciesStride]; // right sides; rows 2 to N are written before they are read
+    for (int sp = 0; sp < g.species; ++sp) {
+        crankNicolsonBoxes(g.conc + sp * SpeciesStride, g.next + sp * SpeciesStride, r, g.n,
+                           g.lambda[sp], g.flux[sp], g.bulk[sp], g.pivots[sp].inverse.data());
+    }
+}
+
+void crankNicolsonBaseline(const Columns& g) {
+    crankNicolsonAll(g);
+}
+
+TARNIX_WIDE void crankNicolsonWide(const Columns& g) {
+    crankNicolsonAll(g);
+}
+
+} // namespace
+
+void explicitDiffusion(SimulatorState& s) {
+    const Columns g = columns(s);
+    if (TARNIX_HAS_WIDE_KERNELS && wideKernels()) {
+        explicitWide(g);
+    } else {
+        explicitBaseline(g);
+    }
+}
+
 void crankNicolsonDiffusion(SimulatorState& s) {
-    const int n = s.GridPoints;
-    std::array<double, SpeciesStride>
-        r; // right sides; rows 2 to N are written before they are read
+    // Pivots from the far end: e(0) = A, e(k) = A - 1 / e(k - 1); row j > 2
+    // has pivot e(N - j), the row of box 2 (diagonal A + 1) e(N - 2) + 1.
     for (int sp = 1; sp <= s.NumSpecies; ++sp) {
         const double lambda = s.ModelDiff[sp];
-        const double bulk = s.SpeciesConc[sp];
-        const double* c = &s.Conc[gridIndex(sp, 0)];
-        double* next = &s.NewConc[gridIndex(sp, 0)];
-        const double a = -2 * (1 + lambda) / lambda;
-        const double b = -2 * (1 - lambda) / lambda;
-
-        // The surface box first, exactly as in the explicit scheme.
-        next[1] = c[1] + lambda * (c[2] - c[1]) - s.SpeciesFlux[sp];
-
-        // Pivots from the far end: e(0) = A, e(k) = A - 1 / e(k - 1); row j > 2
-        // has pivot e(N - j), the row of box 2 (diagonal A + 1) e(N - 2) + 1.
         CrankNicolsonPivots& pivots = s.Pivots[sp];
         if (pivots.lambda != lambda) {
+            const double a = -2 * (1 + lambda) / lambda;
             double e = a;
             for (int k = 0; k < SpeciesStride; ++k) {
                 pivots.inverse[k] = 1 / e;
@@ -52,29 +163,12 @@ void crankNicolsonDiffusion(SimulatorState& s) {
             }
             pivots.lambda = lambda;
         }
-        // Row j > 2 has the inverse pivot inverse[n - j]; the row of box 2 its own.
-        // The right sides are those of the rows, less the bulk beyond box N, with
-        // the elimination applied from the far end.
-        if (n >= 2) {
-            const double* inverse = pivots.inverse.data();
-            const double inverse2 = 1 / (1 / inverse[n - 2] + 1);
-            if (n == 2) {
-                r[2] = (b + 1) * c[2] - 2 * c[1] - c[3] - bulk;
-            } else {
-                r[n] = b * c[n] - c[n - 1] - c[n + 1] - bulk;
-                for (int j = n - 1; j >= 3; --j) {
-                    r[j] = b * c[j] - c[j - 1] - c[j + 1] - r[j + 1] * inverse[n - j - 1];
-                }
-                r[2] = (b + 1) * c[2] - 2 * c[1] - c[3] - r[3] * inverse[n - 3];
-            }
-            double previous = r[2] * inverse2;
-            next[2] = previous;
-            for (int j = 3; j <= n; ++j) {
-                previous = (r[j] - previous) * inverse[n - j];
-                next[j] = previous;
-            }
-        }
-        next[n + 1] = bulk;
+    }
+    const Columns g = columns(s);
+    if (TARNIX_HAS_WIDE_KERNELS && wideKernels()) {
+        crankNicolsonWide(g);
+    } else {
+        crankNicolsonBaseline(g);
     }
 }
 

@@ -1,4 +1,6 @@
+#include "core/Lanes.h"
 #include "core/Numerics.h"
+#include "core/VectorState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -237,6 +239,93 @@ KineticsStep::KineticsStep(const SimulatorState& s, int algorithm) : species_(s.
     }
 }
 
+namespace {
+
+using lanes::at;
+using lanes::Lanes;
+using lanes::Width;
+
+// One reaction's exact solution over boxes 0 to boxes - 1 of its reactant a
+// and product b, written into the new grid and back into the diffusion
+// result, so that a later reaction that shares a species starts from it.
+TARNIX_KERNEL void exactBoxes(double* newA, double* newB, double* outA, double* outB, int boxes,
+                              double kf, double kb, double sum, double decay) {
+    int j = 0;
+    for (; j + Width <= boxes; j += Width) {
+        const Lanes a = at(newA + j);
+        const Lanes b = at(newB + j);
+        const Lanes a2 = ((a + b) * kb + decay * (kf * a - kb * b)) / sum;
+        const Lanes b2 = a + b - a2;
+        at(outA + j) = a2;
+        at(newA + j) = a2;
+        at(outB + j) = b2;
+        at(newB + j) = b2;
+    }
+    for (; j < boxes; ++j) {
+        const double a = newA[j];
+        const double b = newB[j];
+        const double a2 = ((a + b) * kb + decay * (kf * a - kb * b)) / sum;
+        outA[j] = newA[j] = a2;
+        outB[j] = newB[j] = a + b - a2;
+    }
+}
+
+// out = row[0] y[0] + row[1] y[1] + ..., summed in this order in every box;
+// y[k] are the columns of the reacting species in the diffusion result.
+TARNIX_KERNEL void matrixRowBoxes(double* __restrict out, const double* const* y, const double* row,
+                                  int reacting, int boxes) {
+    int j = 0;
+    for (; j + Width <= boxes; j += Width) {
+        Lanes sum = 0.0 + row[0] * at(y[0] + j);
+        for (int k = 1; k < reacting; ++k) {
+            sum += row[k] * at(y[k] + j);
+        }
+        at(out + j) = sum;
+    }
+    for (; j < boxes; ++j) {
+        double sum = 0.0 + row[0] * y[0][j];
+        for (int k = 1; k < reacting; ++k) {
+            sum += row[k] * y[k][j];
+        }
+        out[j] = sum;
+    }
+}
+
+} // namespace
+
+TARNIX_KERNEL void KineticsStep::applyBoxes(SimulatorState& s) const {
+    const int boxes = s.GridPoints;
+    if (kind_ == Kind::Exact) {
+        // Reaction by reaction over all boxes: boxes are independent, so this
+        // is the same arithmetic as reaction by reaction within each box.
+        for (int t = 0; t < terms_; ++t) {
+            const ExactTerm& r = exact_[t];
+            exactBoxes(&s.NewConc[gridIndex(r.reactant, 1)], &s.NewConc[gridIndex(r.product, 1)],
+                       &s.Conc[gridIndex(r.reactant, 1)], &s.Conc[gridIndex(r.product, 1)], boxes,
+                       r.kf, r.kb, r.sum, r.decay);
+        }
+    } else if (kind_ == Kind::Matrix) {
+        // Species by species: row i of the matrix times the columns of the
+        // reacting species, summed in the same order as within one box.
+        const double* y[ArrayLimit];
+        for (int k = 0; k < reacting_; ++k) {
+            y[k] = &s.NewConc[gridIndex(reactingSpecies_[k], 1)];
+        }
+        for (int i = 0; i < reacting_; ++i) {
+            matrixRowBoxes(&s.Conc[gridIndex(reactingSpecies_[i], 1)], y, &matrix_[i * ArrayLimit],
+                           reacting_, boxes);
+        }
+    }
+}
+
+void KineticsStep::applyBaseline(SimulatorState& s) const {
+    applyBoxes(s);
+}
+
+TARNIX_WIDE void KineticsStep::applyWide(SimulatorState& s) const {
+    applyBoxes(s);
+}
+
 void KineticsStep::apply(SimulatorState& s) const {
     const int boxes = s.GridPoints;
     for (int sp = 1; sp <= species_; ++sp) {
@@ -244,40 +333,10 @@ void KineticsStep::apply(SimulatorState& s) const {
             std::copy_n(&s.NewConc[gridIndex(sp, 1)], boxes, &s.Conc[gridIndex(sp, 1)]);
         }
     }
-    if (kind_ == Kind::Exact) {
-        // Reaction by reaction over all boxes: boxes are independent, so this
-        // is the same arithmetic as reaction by reaction within each box.
-        for (int t = 0; t < terms_; ++t) {
-            const ExactTerm& r = exact_[t];
-            double* newA = &s.NewConc[gridIndex(r.reactant, 1)];
-            double* newB = &s.NewConc[gridIndex(r.product, 1)];
-            double* outA = &s.Conc[gridIndex(r.reactant, 1)];
-            double* outB = &s.Conc[gridIndex(r.product, 1)];
-            for (int j = 0; j < boxes; ++j) {
-                const double a = newA[j];
-                const double b = newB[j];
-                const double a2 = ((a + b) * r.kb + r.decay * (r.kf * a - r.kb * b)) / r.sum;
-                outA[j] = newA[j] = a2;
-                outB[j] = newB[j] = a + b - a2;
-            }
-        }
-    } else if (kind_ == Kind::Matrix) {
-        // Species by species: row i of the matrix times the columns of the
-        // reacting species, summed in the same order as within one box.
-        for (int i = 0; i < reacting_; ++i) {
-            double* out = &s.Conc[gridIndex(reactingSpecies_[i], 1)];
-            const double* row = &matrix_[i * ArrayLimit];
-            const double* y = &s.NewConc[gridIndex(reactingSpecies_[0], 1)];
-            for (int j = 0; j < boxes; ++j) {
-                out[j] = 0.0 + row[0] * y[j];
-            }
-            for (int k = 1; k < reacting_; ++k) {
-                y = &s.NewConc[gridIndex(reactingSpecies_[k], 1)];
-                for (int j = 0; j < boxes; ++j) {
-                    out[j] += row[k] * y[j];
-                }
-            }
-        }
+    if (TARNIX_HAS_WIDE_KERNELS && wideKernels()) {
+        applyWide(s);
+    } else {
+        applyBaseline(s);
     }
 }
 

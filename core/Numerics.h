@@ -42,6 +42,10 @@ public:
     double matrix(int i, int k) const { return matrix_[i * ArrayLimit + k]; }
 
 private:
+    void applyBoxes(SimulatorState& s) const;
+    void applyBaseline(SimulatorState& s) const;
+    void applyWide(SimulatorState& s) const;
+
     enum class Kind { Copy, Matrix, Exact };
     struct ExactTerm {
         int reactant = 0, product = 0;
