@@ -16,13 +16,20 @@ using lanes::Width;
 TARNIX_KERNEL void explicitBoxes(const double* __restrict c, double* __restrict next, int n,
                                  double lambda, double flux) {
     next[1] = c[1] + lambda * (c[2] - c[1]) - flux;
-    int j = 2;
-    for (; j + Width - 1 <= n; j += Width) {
+    const auto boxes = [&](int j) __attribute__((always_inline)) { // j to j + 3
         const Lanes here = at(c + j);
         at(next + j) = here + lambda * (at(c + j + 1) - 2.0 * here + at(c + j - 1));
+    };
+    int j = 2;
+    for (; j + Width - 1 <= n; j += Width) {
+        boxes(j);
     }
-    for (; j <= n; ++j) {
-        next[j] = c[j] + lambda * (c[j + 1] - 2 * c[j] + c[j - 1]);
+    if (j <= n && n - Width + 1 >= 2) {
+        boxes(n - Width + 1); // the last four, some of them again: the same values
+    } else {
+        for (; j <= n; ++j) {
+            next[j] = c[j] + lambda * (c[j + 1] - 2 * c[j] + c[j - 1]);
+        }
     }
 }
 
@@ -66,12 +73,19 @@ TARNIX_WIDE void explicitWide(const Columns& g) {
 
 // The right sides of rows 3 to n - 1 before the elimination: B c(j) - c(j - 1) - c(j + 1).
 TARNIX_KERNEL void rightSides(const double* __restrict c, double* __restrict r, int n, double b) {
+    const auto rows = [&](int j) __attribute__((always_inline)) { // j to j + 3
+        at(r + j) = b * at(c + j) - at(c + j - 1) - at(c + j + 1);
+    };
     int j = 3;
     for (; j + Width - 1 <= n - 1; j += Width) {
-        at(r + j) = b * at(c + j) - at(c + j - 1) - at(c + j + 1);
+        rows(j);
     }
-    for (; j <= n - 1; ++j) {
-        r[j] = b * c[j] - c[j - 1] - c[j + 1];
+    if (j <= n - 1 && n - Width >= 3) {
+        rows(n - Width); // the last four, some of them again: the same values
+    } else {
+        for (; j <= n - 1; ++j) {
+            r[j] = b * c[j] - c[j - 1] - c[j + 1];
+        }
     }
 }
 

@@ -274,13 +274,20 @@ TARNIX_KERNEL void exactBoxes(double* newA, double* newB, double* outA, double* 
 // y[k] are the columns of the reacting species in the diffusion result.
 TARNIX_KERNEL void matrixRowBoxes(double* __restrict out, const double* const* y, const double* row,
                                   int reacting, int boxes) {
-    int j = 0;
-    for (; j + Width <= boxes; j += Width) {
+    const auto four = [&](int j) __attribute__((always_inline)) { // j to j + 3
         Lanes sum = 0.0 + row[0] * at(y[0] + j);
         for (int k = 1; k < reacting; ++k) {
             sum += row[k] * at(y[k] + j);
         }
         at(out + j) = sum;
+    };
+    int j = 0;
+    for (; j + Width <= boxes; j += Width) {
+        four(j);
+    }
+    if (j < boxes && boxes >= Width) {
+        four(boxes - Width); // the last four, some of them again: the same values
+        return;
     }
     for (; j < boxes; ++j) {
         double sum = 0.0 + row[0] * y[0][j];
