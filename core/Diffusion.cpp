@@ -71,7 +71,7 @@ TARNIX_WIDE void explicitWide(const Columns& g) {
     explicitAll(g);
 }
 
-// The right sides of rows 3 to n - 1 before the elimination: B c(j) - c(j - 1) - c(j + 1).
+// The right sides of rows 3 to n - 1 before the elimination, B c(j) - c(j - 1) - c(j + 1), into r.
 TARNIX_KERNEL void rightSides(const double* __restrict c, double* __restrict r, int n, double b) {
     const auto rows = [&](int j) __attribute__((always_inline)) { // j to j + 3
         at(r + j) = b * at(c + j) - at(c + j - 1) - at(c + j + 1);
@@ -89,6 +89,73 @@ TARNIX_KERNEL void rightSides(const double* __restrict c, double* __restrict r, 
     }
 }
 
+// The elimination from the far end (rows n - 1 down to 3) and the
+// substitution from box 3 outwards, for G species side by side: within a
+// species each value depends on the one before, so the species' chains are
+// interleaved box by box to keep the processor busy. `next` holds the right
+// sides of rows 2 to n on entry and the new concentrations on return.
+template <int G>
+TARNIX_KERNEL void eliminate(double* const* next, const double* const* inverse, int n) {
+    double above[G];
+    for (int g = 0; g < G; ++g) {
+        above[g] = next[g][n];
+    }
+    for (int j = n - 1; j >= 3; --j) {
+        for (int g = 0; g < G; ++g) {
+            above[g] = next[g][j] - above[g] * inverse[g][n - j - 1];
+            next[g][j] = above[g];
+        }
+    }
+}
+
+template <int G>
+TARNIX_KERNEL void substitute(double* const* next, const double* const* inverse, int n) {
+    double previous[G];
+    for (int g = 0; g < G; ++g) {
+        previous[g] = next[g][2];
+    }
+    for (int j = 3; j <= n; ++j) {
+        for (int g = 0; g < G; ++g) {
+            previous[g] = (next[g][j] - previous[g]) * inverse[g][n - j];
+            next[g][j] = previous[g];
+        }
+    }
+}
+
+// Runs `sweep` over the species four at a time, then the rest together.
+template <template <int> class Sweep>
+TARNIX_KERNEL void bySpecies(double* const* next, const double* const* inverse, int species,
+                             int n) {
+    int sp = 0;
+    for (; sp + 4 <= species; sp += 4) {
+        Sweep<4>::run(next + sp, inverse + sp, n);
+    }
+    switch (species - sp) {
+    case 3:
+        Sweep<3>::run(next + sp, inverse + sp, n);
+        break;
+    case 2:
+        Sweep<2>::run(next + sp, inverse + sp, n);
+        break;
+    case 1:
+        Sweep<1>::run(next + sp, inverse + sp, n);
+        break;
+    default:
+        break;
+    }
+}
+
+template <int G> struct Eliminate {
+    TARNIX_KERNEL static void run(double* const* next, const double* const* inverse, int n) {
+        eliminate<G>(next, inverse, n);
+    }
+};
+template <int G> struct Substitute {
+    TARNIX_KERNEL static void run(double* const* next, const double* const* inverse, int n) {
+        substitute<G>(next, inverse, n);
+    }
+};
+
 // Crank-Nicolson in the form x(j-1) + A x(j) + x(j+1) = R(j) over boxes 2 to
 // N, solved from the far end towards the electrode; beyond box N the new value
 // is the bulk concentration. The surface box is advanced first, exactly as in
@@ -99,47 +166,46 @@ TARNIX_KERNEL void rightSides(const double* __restrict c, double* __restrict r, 
 // amount, one that it converts loses exactly the flux, and the electrode sees
 // the same surface box as under the explicit scheme.
 //
-// The right sides of the inner rows are formed first, over whole vectors; the
-// elimination and the substitution then run box by box, each value depending
-// on the one before.
-TARNIX_KERNEL void crankNicolsonBoxes(const double* __restrict c, double* __restrict next,
-                                      double* __restrict r, int n, double lambda, double flux,
-                                      double bulk, const double* __restrict inverse) {
-    const double b = -2 * (1 - lambda) / lambda;
-
-    // The surface box first, exactly as in the explicit scheme.
-    next[1] = c[1] + lambda * (c[2] - c[1]) - flux;
-
-    // Row j > 2 has the inverse pivot inverse[n - j]; the row of box 2 its own.
-    // The right sides are those of the rows, less the bulk beyond box N, with
-    // the elimination applied from the far end.
-    if (n >= 2) {
-        const double inverse2 = 1 / (1 / inverse[n - 2] + 1);
-        if (n == 2) {
-            r[2] = (b + 1) * c[2] - 2 * c[1] - c[3] - bulk;
-        } else {
-            rightSides(c, r, n, b);
-            r[n] = b * c[n] - c[n - 1] - c[n + 1] - bulk;
-            for (int j = n - 1; j >= 3; --j) {
-                r[j] = r[j] - r[j + 1] * inverse[n - j - 1];
-            }
-            r[2] = (b + 1) * c[2] - 2 * c[1] - c[3] - r[3] * inverse[n - 3];
-        }
-        double previous = r[2] * inverse2;
-        next[2] = previous;
-        for (int j = 3; j <= n; ++j) {
-            previous = (r[j] - previous) * inverse[n - j];
-            next[j] = previous;
+// Row j > 2 has the inverse pivot inverse[n - j]; the row of box 2 its own.
+// The right sides are those of the rows, less the bulk beyond box N, with the
+// elimination applied from the far end. They are formed in NewConc itself:
+// those of the inner rows over whole vectors, then eliminated and substituted
+// in place.
+TARNIX_KERNEL void crankNicolsonAll(const Columns& g) {
+    const int n = g.n;
+    double* next[ArrayLimit];
+    const double* inverse[ArrayLimit];
+    for (int sp = 0; sp < g.species; ++sp) {
+        const double lambda = g.lambda[sp];
+        const double* c = g.conc + sp * SpeciesStride;
+        next[sp] = g.next + sp * SpeciesStride;
+        inverse[sp] = g.pivots[sp].inverse.data();
+        // The surface box first, exactly as in the explicit scheme.
+        next[sp][1] = c[1] + lambda * (c[2] - c[1]) - g.flux[sp];
+        if (n >= 3) {
+            const double b = -2 * (1 - lambda) / lambda;
+            rightSides(c, next[sp], n, b);
+            next[sp][n] = b * c[n] - c[n - 1] - c[n + 1] - g.bulk[sp];
         }
     }
-    next[n + 1] = bulk;
-}
-
-TARNIX_KERNEL void crankNicolsonAll(const Columns& g) {
-    double r[SpeciesStride]; // right sides; rows 2 to N are written before they are read
+    if (n >= 4) {
+        bySpecies<Eliminate>(next, inverse, g.species, n);
+    }
+    for (int sp = 0; sp < g.species && n >= 2; ++sp) {
+        const double lambda = g.lambda[sp];
+        const double b = -2 * (1 - lambda) / lambda;
+        const double* c = g.conc + sp * SpeciesStride;
+        const double* inv = inverse[sp];
+        const double inverse2 = 1 / (1 / inv[n - 2] + 1);
+        const double r2 = n == 2 ? (b + 1) * c[2] - 2 * c[1] - c[3] - g.bulk[sp]
+                                 : (b + 1) * c[2] - 2 * c[1] - c[3] - next[sp][3] * inv[n - 3];
+        next[sp][2] = r2 * inverse2;
+    }
+    if (n >= 3) {
+        bySpecies<Substitute>(next, inverse, g.species, n);
+    }
     for (int sp = 0; sp < g.species; ++sp) {
-        crankNicolsonBoxes(g.conc + sp * SpeciesStride, g.next + sp * SpeciesStride, r, g.n,
-                           g.lambda[sp], g.flux[sp], g.bulk[sp], g.pivots[sp].inverse.data());
+        next[sp][n + 1] = g.bulk[sp];
     }
 }
 
