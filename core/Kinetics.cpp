@@ -298,10 +298,58 @@ TARNIX_KERNEL void matrixRowBoxes(double* __restrict out, const double* const* y
     }
 }
 
+// The whole step matrix of R reacting species at once: each box's R values
+// are read once and every row summed from them, in the same order as above.
+template <int R>
+TARNIX_KERNEL void matrixBoxes(double* const* out, const double* const* y, const double* matrix,
+                               int boxes) {
+    double m[R][R];
+    for (int i = 0; i < R; ++i) {
+        for (int k = 0; k < R; ++k) {
+            m[i][k] = matrix[i * ArrayLimit + k];
+        }
+    }
+    const auto four = [&](int j) __attribute__((always_inline)) { // j to j + 3
+        Lanes v[R];
+        for (int k = 0; k < R; ++k) {
+            v[k] = at(y[k] + j);
+        }
+        for (int i = 0; i < R; ++i) {
+            Lanes sum = 0.0 + m[i][0] * v[0];
+            for (int k = 1; k < R; ++k) {
+                sum += m[i][k] * v[k];
+            }
+            at(out[i] + j) = sum;
+        }
+    };
+    int j = 0;
+    for (; j + Width <= boxes; j += Width) {
+        four(j);
+    }
+    if (j < boxes && boxes >= Width) {
+        four(boxes - Width); // the last four, some of them again: the same values
+        return;
+    }
+    for (; j < boxes; ++j) {
+        for (int i = 0; i < R; ++i) {
+            double sum = 0.0 + m[i][0] * y[0][j];
+            for (int k = 1; k < R; ++k) {
+                sum += m[i][k] * y[k][j];
+            }
+            out[i][j] = sum;
+        }
+    }
+}
+
 } // namespace
 
 TARNIX_KERNEL void KineticsStep::applyBoxes(SimulatorState& s) const {
     const int boxes = s.GridPoints;
+    for (int sp = 1; sp <= species_; ++sp) {
+        if (!touched_[sp]) {
+            std::copy_n(&s.NewConc[gridIndex(sp, 1)], boxes, &s.Conc[gridIndex(sp, 1)]);
+        }
+    }
     if (kind_ == Kind::Exact) {
         // Reaction by reaction over all boxes: boxes are independent, so this
         // is the same arithmetic as reaction by reaction within each box.
@@ -315,8 +363,19 @@ TARNIX_KERNEL void KineticsStep::applyBoxes(SimulatorState& s) const {
         // Species by species: row i of the matrix times the columns of the
         // reacting species, summed in the same order as within one box.
         const double* y[ArrayLimit];
+        double* out[ArrayLimit];
         for (int k = 0; k < reacting_; ++k) {
             y[k] = &s.NewConc[gridIndex(reactingSpecies_[k], 1)];
+            out[k] = &s.Conc[gridIndex(reactingSpecies_[k], 1)];
+        }
+        // The usual mechanisms react two or three species.
+        if (reacting_ == 2) {
+            matrixBoxes<2>(out, y, matrix_.data(), boxes);
+            return;
+        }
+        if (reacting_ == 3) {
+            matrixBoxes<3>(out, y, matrix_.data(), boxes);
+            return;
         }
         for (int i = 0; i < reacting_; ++i) {
             matrixRowBoxes(&s.Conc[gridIndex(reactingSpecies_[i], 1)], y, &matrix_[i * ArrayLimit],
@@ -334,12 +393,6 @@ TARNIX_WIDE void KineticsStep::applyWide(SimulatorState& s) const {
 }
 
 void KineticsStep::apply(SimulatorState& s) const {
-    const int boxes = s.GridPoints;
-    for (int sp = 1; sp <= species_; ++sp) {
-        if (!touched_[sp]) {
-            std::copy_n(&s.NewConc[gridIndex(sp, 1)], boxes, &s.Conc[gridIndex(sp, 1)]);
-        }
-    }
     if (TARNIX_HAS_WIDE_KERNELS && wideKernels()) {
         applyWide(s);
     } else {

@@ -71,7 +71,7 @@ int filledGridBoxes(const SimulatorState& s) {
 }
 
 RunOutcome CalculateIt(SimulatorState& s, RunVariant variant, const PointObserver& afterPoint) {
-    clearUpperVectorState(); // the run is scalar SSE code and libm calls from here on
+    clearUpperVectorState(); // the run is mostly 128-bit SSE code from here on
     const bool simulator = variant == RunVariant::Simulator;
 
     // Checks, in order; the first that fails ends the run.
@@ -210,6 +210,7 @@ RunOutcome CalculateIt(SimulatorState& s, RunVariant variant, const PointObserve
                 kinetics.apply(s);
                 if (afterPoint) {
                     afterPoint(s, c, p);
+                    clearUpperVectorState(); // the observer may have drawn with Qt
                 }
 
                 s.PointIndex += 1;
