@@ -63,23 +63,22 @@ KernelSet widestKernels() {
 
 namespace {
 
-KernelSet& chosen() {
-    static KernelSet set = [] {
-        const char* asked = std::getenv("TARNIX_KERNELS");
-        return asked != nullptr && std::strcmp(asked, "baseline") == 0 ? KernelSet::Baseline
-                                                                       : widestKernels();
-    }();
-    return set;
+KernelSet initialKernels() {
+    const char* asked = std::getenv("TARNIX_KERNELS");
+    return asked != nullptr && std::strcmp(asked, "baseline") == 0 ? KernelSet::Baseline
+                                                                   : widestKernels();
 }
 
 } // namespace
 
+KernelSet detail::kernelsChosen = initialKernels();
+
 KernelSet kernelsInUse() {
-    return chosen();
+    return detail::kernelsChosen;
 }
 
 void useKernels(KernelSet set) {
-    chosen() = set == KernelSet::Wide ? widestKernels() : KernelSet::Baseline;
+    detail::kernelsChosen = set == KernelSet::Wide ? widestKernels() : KernelSet::Baseline;
 }
 
 } // namespace tarnix

@@ -28,7 +28,7 @@ enum class KernelSet {
 
 // The kernels the model steps use now: Wide where the processor (and the
 // build) has them, unless the environment variable TARNIX_KERNELS was
-// "baseline" when the core first asked, or useKernels() chose otherwise.
+// "baseline" when the program started, or useKernels() chose otherwise.
 KernelSet kernelsInUse();
 
 // The widest set this processor and build can run.
@@ -40,10 +40,15 @@ KernelSet widestKernels();
 // thread.
 void useKernels(KernelSet set);
 
+namespace detail {
+// The set in use: chosen while the program starts, Baseline until then.
+extern KernelSet kernelsChosen;
+} // namespace detail
+
 // True when the model steps are to use the wide kernels; what the kernels'
 // callers ask, once per call.
 inline bool wideKernels() {
-    return kernelsInUse() == KernelSet::Wide;
+    return detail::kernelsChosen == KernelSet::Wide;
 }
 
 } // namespace tarnix
