@@ -33,9 +33,39 @@ TARNIX_KERNEL void explicitBoxes(const double* __restrict c, double* __restrict 
     }
 }
 
+// Boxes 1 to n of one species as above, with the new values written into c
+// as well: each present value is read before its box is overwritten (the left
+// neighbour of the next four boxes is loaded before these four are stored).
+TARNIX_KERNEL void explicitBoxesInPlace(double* __restrict c, double* __restrict next, int n,
+                                        double lambda, double flux) {
+    const double surface = c[1] + lambda * (c[2] - c[1]) - flux;
+    next[1] = surface;
+    int j = 2;
+    double left = c[1]; // present value of box j - 1
+    if (n >= 1 + Width) {
+        Lanes leftLanes = at(c + 1);
+        for (; j + Width - 1 <= n; j += Width) {
+            const Lanes here = at(c + j);
+            const Lanes x = here + lambda * (at(c + j + 1) - 2.0 * here + leftLanes);
+            leftLanes = at(c + j + Width - 1);
+            at(next + j) = x;
+            at(c + j) = x;
+        }
+        left = leftLanes[0];
+    }
+    for (; j <= n; ++j) {
+        const double here = c[j];
+        const double x = here + lambda * (c[j + 1] - 2 * here + left);
+        left = here;
+        next[j] = x;
+        c[j] = x;
+    }
+    c[1] = surface;
+}
+
 // The species' columns start SpeciesStride apart in both grids.
 struct Columns {
-    const double* conc;          // Conc, species 1
+    double* conc;                // Conc, species 1
     double* next;                // NewConc, species 1
     const double* lambda;        // ModelDiff, species 1
     const double* flux;          // SpeciesFlux, species 1
@@ -43,6 +73,7 @@ struct Columns {
     CrankNicolsonPivots* pivots; // Pivots, species 1
     int species;
     int n;
+    const bool* settled = nullptr; // explicit scheme: species diffused into both grids
 };
 
 Columns columns(SimulatorState& s) {
@@ -58,8 +89,13 @@ Columns columns(SimulatorState& s) {
 
 TARNIX_KERNEL void explicitAll(const Columns& g) {
     for (int sp = 0; sp < g.species; ++sp) {
-        explicitBoxes(g.conc + sp * SpeciesStride, g.next + sp * SpeciesStride, g.n, g.lambda[sp],
-                      g.flux[sp]);
+        if (g.settled != nullptr && g.settled[sp]) {
+            explicitBoxesInPlace(g.conc + sp * SpeciesStride, g.next + sp * SpeciesStride, g.n,
+                                 g.lambda[sp], g.flux[sp]);
+        } else {
+            explicitBoxes(g.conc + sp * SpeciesStride, g.next + sp * SpeciesStride, g.n,
+                          g.lambda[sp], g.flux[sp]);
+        }
     }
 }
 
@@ -250,6 +286,26 @@ void crankNicolsonDiffusion(SimulatorState& s) {
     } else {
         crankNicolsonBaseline(g);
     }
+}
+
+void diffuseAndReact(SimulatorState& s, const KineticsStep& kinetics, bool implicit) {
+    if (implicit) {
+        crankNicolsonDiffusion(s);
+        kinetics.apply(s);
+        return;
+    }
+    bool settled[ArrayLimit];
+    for (int sp = 1; sp <= s.NumSpecies; ++sp) {
+        settled[sp - 1] = !kinetics.touches(sp);
+    }
+    Columns g = columns(s);
+    g.settled = settled;
+    if (TARNIX_HAS_WIDE_KERNELS && wideKernels()) {
+        explicitWide(g);
+    } else {
+        explicitBaseline(g);
+    }
+    kinetics.applyReactions(s);
 }
 
 } // namespace tarnix

@@ -345,11 +345,6 @@ TARNIX_KERNEL void matrixBoxes(double* const* out, const double* const* y, const
 
 TARNIX_KERNEL void KineticsStep::applyBoxes(SimulatorState& s) const {
     const int boxes = s.GridPoints;
-    for (int sp = 1; sp <= species_; ++sp) {
-        if (!touched_[sp]) {
-            std::copy_n(&s.NewConc[gridIndex(sp, 1)], boxes, &s.Conc[gridIndex(sp, 1)]);
-        }
-    }
     if (kind_ == Kind::Exact) {
         // Reaction by reaction over all boxes: boxes are independent, so this
         // is the same arithmetic as reaction by reaction within each box.
@@ -393,6 +388,16 @@ TARNIX_WIDE void KineticsStep::applyWide(SimulatorState& s) const {
 }
 
 void KineticsStep::apply(SimulatorState& s) const {
+    const int boxes = s.GridPoints;
+    for (int sp = 1; sp <= species_; ++sp) {
+        if (!touched_[sp]) {
+            std::copy_n(&s.NewConc[gridIndex(sp, 1)], boxes, &s.Conc[gridIndex(sp, 1)]);
+        }
+    }
+    applyReactions(s);
+}
+
+void KineticsStep::applyReactions(SimulatorState& s) const {
     if (TARNIX_HAS_WIDE_KERNELS && wideKernels()) {
         applyWide(s);
     } else {

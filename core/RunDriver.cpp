@@ -202,12 +202,7 @@ RunOutcome CalculateIt(SimulatorState& s, RunVariant variant, const PointObserve
                 // At least the surface box, so that the electrode reaction always reaches the grid.
                 s.GridPoints = static_cast<std::int16_t>(
                     std::max(1.0, std::nearbyint(6 * std::sqrt(stepCount * s.SimDiffCoef))));
-                if (algorithm == 6) {
-                    crankNicolsonDiffusion(s);
-                } else {
-                    explicitDiffusion(s);
-                }
-                kinetics.apply(s);
+                diffuseAndReact(s, kinetics, algorithm == 6);
                 if (afterPoint) {
                     afterPoint(s, c, p);
                     clearUpperVectorState(); // the observer may have drawn with Qt
