@@ -73,7 +73,8 @@ struct Columns {
     CrankNicolsonPivots* pivots; // Pivots, species 1
     int species;
     int n;
-    const bool* settled = nullptr; // explicit scheme: species diffused into both grids
+    const bool* touched = nullptr; // explicit scheme: species the reactions write; the others
+                                   // are diffused into both grids
 };
 
 Columns columns(SimulatorState& s) {
@@ -89,7 +90,7 @@ Columns columns(SimulatorState& s) {
 
 TARNIX_KERNEL void explicitAll(const Columns& g) {
     for (int sp = 0; sp < g.species; ++sp) {
-        if (g.settled != nullptr && g.settled[sp]) {
+        if (g.touched != nullptr && !g.touched[sp]) {
             explicitBoxesInPlace(g.conc + sp * SpeciesStride, g.next + sp * SpeciesStride, g.n,
                                  g.lambda[sp], g.flux[sp]);
         } else {
@@ -294,12 +295,8 @@ void diffuseAndReact(SimulatorState& s, const KineticsStep& kinetics, bool impli
         kinetics.apply(s);
         return;
     }
-    bool settled[ArrayLimit];
-    for (int sp = 1; sp <= s.NumSpecies; ++sp) {
-        settled[sp - 1] = !kinetics.touches(sp);
-    }
     Columns g = columns(s);
-    g.settled = settled;
+    g.touched = &kinetics.touched()[1];
     if (TARNIX_HAS_WIDE_KERNELS && wideKernels()) {
         explicitWide(g);
     } else {

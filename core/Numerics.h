@@ -35,8 +35,8 @@ public:
     KineticsStep(const SimulatorState& s, int algorithm);
     void apply(SimulatorState& s) const;
 
-    // Whether the method writes the boxes of this species (else apply() copies them).
-    bool touches(int species) const { return touched_[species]; }
+    // Whether the method writes the boxes of each species (else apply() copies them).
+    const std::array<bool, ArrayLimit + 1>& touched() const { return touched_; }
     // apply() without the copies: only the species the method touches.
     void applyReactions(SimulatorState& s) const;
 
