@@ -7,6 +7,7 @@
 //   X/tight_loop           X ÷ the hand-written loop of the same run
 //   X/after_wide_vectors   X after 256-bit vector code ÷ X in a clean state
 //   X/after_paint          X after Qt has painted ÷ X in a clean state
+//   X/baseline_kernels     X on the baseline kernels ÷ X on the widest the processor has
 //   X/bare_window          X ÷ a bare Qt window started the same way
 
 #include <benchmark/benchmark.h>
@@ -69,6 +70,7 @@ public:
             {"/tight_loop", true, "core / tight loop"},
             {"/after_wide_vectors", false, "after wide vectors / clean"},
             {"/after_paint", false, "after Qt painted / clean"},
+            {"/baseline_kernels", false, "baseline kernels / widest"},
             {"/bare_window", true, "title / bare window"},
         };
         bool header = false;

@@ -15,6 +15,16 @@ constexpr int MaxSpecies = 8;
 
 using Column = std::array<double, Depth>;
 
+// Four doubles, read and written in place at any address of a column.
+using V4 = double __attribute__((vector_size(32), aligned(8), may_alias));
+constexpr int W = 4;
+inline V4& v4(double* p) {
+    return *reinterpret_cast<V4*>(p);
+}
+inline const V4& v4(const double* p) {
+    return *reinterpret_cast<const V4*>(p);
+}
+
 struct OneStep {
     int m, o, r;
 };
@@ -155,7 +165,12 @@ void tightLoopRun(const SimulatorState& p, const RunOutcome& setup, std::vector<
                 double* x = g.next[sp];
                 x[1] = c[1] + l * (c[2] - c[1]) - flux[sp];
                 if (!implicit) {
-                    for (int j = 2; j <= n; ++j) {
+                    int j = 2;
+                    for (; j + W - 1 <= n; j += W) {
+                        const V4 h = v4(c + j);
+                        v4(x + j) = h + l * (v4(c + j + 1) - 2.0 * h + v4(c + j - 1));
+                    }
+                    for (; j <= n; ++j) {
                         x[j] = c[j] + l * (c[j + 1] - 2 * c[j] + c[j - 1]);
                     }
                     continue;
@@ -168,9 +183,16 @@ void tightLoopRun(const SimulatorState& p, const RunOutcome& setup, std::vector<
                     if (n == 2) {
                         r[2] = (b + 1) * c[2] - 2 * c[1] - c[3] - bulk;
                     } else {
+                        int j = 3;
+                        for (; j + W - 1 <= n - 1; j += W) {
+                            v4(&r[j]) = b * v4(c + j) - v4(c + j - 1) - v4(c + j + 1);
+                        }
+                        for (; j <= n - 1; ++j) {
+                            r[j] = b * c[j] - c[j - 1] - c[j + 1];
+                        }
                         r[n] = b * c[n] - c[n - 1] - c[n + 1] - bulk;
-                        for (int j = n - 1; j >= 3; --j) {
-                            r[j] = b * c[j] - c[j - 1] - c[j + 1] - r[j + 1] * inv[n - j - 1];
+                        for (j = n - 1; j >= 3; --j) {
+                            r[j] -= r[j + 1] * inv[n - j - 1];
                         }
                         r[2] = (b + 1) * c[2] - 2 * c[1] - c[3] - r[3] * inv[n - 3];
                     }
@@ -185,6 +207,8 @@ void tightLoopRun(const SimulatorState& p, const RunOutcome& setup, std::vector<
             }
 
             // Kinetics from `next` into `now`; species that do not react are copied.
+            // Whole vectors over boxes 1 to n, then the boxes left one by one.
+            const int nv = n / W * W;
             for (int sp = 1; sp <= ns; ++sp) {
                 if (!reacting[sp]) {
                     std::copy_n(g.next[sp] + 1, n, g.now[sp] + 1);
@@ -192,23 +216,44 @@ void tightLoopRun(const SimulatorState& p, const RunOutcome& setup, std::vector<
             }
             for (int t = 0; t < exactCount; ++t) {
                 const Exact& q = exact[t];
-                for (int j = 1; j <= n; ++j) {
-                    const double a = g.next[q.a][j], b = g.next[q.b][j];
+                double* na = g.next[q.a];
+                double* nb = g.next[q.b];
+                double* oa = g.now[q.a];
+                double* ob = g.now[q.b];
+                for (int j = 1; j <= nv; j += W) {
+                    const V4 a = v4(na + j), b = v4(nb + j);
+                    const V4 a2 = ((a + b) * q.kb + q.decay * (q.kf * a - q.kb * b)) / q.sum;
+                    v4(oa + j) = v4(na + j) = a2;
+                    v4(ob + j) = v4(nb + j) = a + b - a2;
+                }
+                for (int j = nv + 1; j <= n; ++j) {
+                    const double a = na[j], b = nb[j];
                     const double a2 = ((a + b) * q.kb + q.decay * (q.kf * a - q.kb * b)) / q.sum;
-                    g.now[q.a][j] = g.next[q.a][j] = a2;
-                    g.now[q.b][j] = g.next[q.b][j] = a + b - a2;
+                    oa[j] = na[j] = a2;
+                    ob[j] = nb[j] = a + b - a2;
                 }
             }
             const int nr = kin.reacting();
+            std::array<const double*, MaxSpecies> y{};
+            for (int k = 0; k < nr; ++k) {
+                y[k] = g.next[kin.reactingSpecies(k)];
+            }
             for (int i = 0; i < nr; ++i) {
                 double* o = g.now[kin.reactingSpecies(i)];
-                std::fill_n(o + 1, n, 0.0);
-                for (int k = 0; k < nr; ++k) {
-                    const double m = kin.matrix(i, k);
-                    const double* y = g.next[kin.reactingSpecies(k)];
-                    for (int j = 1; j <= n; ++j) {
-                        o[j] += m * y[j];
+                const double m0 = kin.matrix(i, 0);
+                for (int j = 1; j <= nv; j += W) {
+                    V4 sum = 0.0 + m0 * v4(y[0] + j);
+                    for (int k = 1; k < nr; ++k) {
+                        sum += kin.matrix(i, k) * v4(y[k] + j);
                     }
+                    v4(o + j) = sum;
+                }
+                for (int j = nv + 1; j <= n; ++j) {
+                    double sum = 0.0 + m0 * y[0][j];
+                    for (int k = 1; k < nr; ++k) {
+                        sum += kin.matrix(i, k) * y[k][j];
+                    }
+                    o[j] = sum;
                 }
             }
         }

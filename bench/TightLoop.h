@@ -1,7 +1,10 @@
 #pragma once
 // A hand-written run of the simulator's algorithm: the same grid, steps and
 // arithmetic as CalculateIt, written as one tight loop over small local
-// arrays. It is the reference the core's run is measured against.
+// arrays, each species' boxes contiguous, the box updates over vectors of four
+// doubles (GCC vector extensions) and the kinetics built once per run. It is
+// built for the machine's widest instruction set (-O2 -march=native), and is
+// the reference the core's run is measured against.
 
 #include "core/RunDriver.h"
 

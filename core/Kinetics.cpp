@@ -1,4 +1,6 @@
+#include "core/Lanes.h"
 #include "core/Numerics.h"
+#include "core/VectorState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -237,6 +239,154 @@ KineticsStep::KineticsStep(const SimulatorState& s, int algorithm) : species_(s.
     }
 }
 
+namespace {
+
+using lanes::at;
+using lanes::Lanes;
+using lanes::Width;
+
+// One reaction's exact solution over boxes 0 to boxes - 1 of its reactant a
+// and product b, written into the new grid and back into the diffusion
+// result, so that a later reaction that shares a species starts from it.
+TARNIX_KERNEL void exactBoxes(double* newA, double* newB, double* outA, double* outB, int boxes,
+                              double kf, double kb, double sum, double decay) {
+    int j = 0;
+    for (; j + Width <= boxes; j += Width) {
+        const Lanes a = at(newA + j);
+        const Lanes b = at(newB + j);
+        const Lanes a2 = ((a + b) * kb + decay * (kf * a - kb * b)) / sum;
+        const Lanes b2 = a + b - a2;
+        at(outA + j) = a2;
+        at(newA + j) = a2;
+        at(outB + j) = b2;
+        at(newB + j) = b2;
+    }
+    for (; j < boxes; ++j) {
+        const double a = newA[j];
+        const double b = newB[j];
+        const double a2 = ((a + b) * kb + decay * (kf * a - kb * b)) / sum;
+        outA[j] = newA[j] = a2;
+        outB[j] = newB[j] = a + b - a2;
+    }
+}
+
+// out = row[0] y[0] + row[1] y[1] + ..., summed in this order in every box;
+// y[k] are the columns of the reacting species in the diffusion result.
+TARNIX_KERNEL void matrixRowBoxes(double* __restrict out, const double* const* y, const double* row,
+                                  int reacting, int boxes) {
+    const auto four = [&](int j) __attribute__((always_inline)) { // j to j + 3
+        Lanes sum = 0.0 + row[0] * at(y[0] + j);
+        for (int k = 1; k < reacting; ++k) {
+            sum += row[k] * at(y[k] + j);
+        }
+        at(out + j) = sum;
+    };
+    int j = 0;
+    for (; j + Width <= boxes; j += Width) {
+        four(j);
+    }
+    if (j < boxes && boxes >= Width) {
+        four(boxes - Width); // the last four, some of them again: the same values
+        return;
+    }
+    for (; j < boxes; ++j) {
+        double sum = 0.0 + row[0] * y[0][j];
+        for (int k = 1; k < reacting; ++k) {
+            sum += row[k] * y[k][j];
+        }
+        out[j] = sum;
+    }
+}
+
+// The whole step matrix of R reacting species at once: each box's R values
+// are read once and every row summed from them, in the same order as above.
+template <int R>
+TARNIX_KERNEL void matrixBoxes(double* const* out, const double* const* y, const double* matrix,
+                               int boxes) {
+    double m[R][R];
+    for (int i = 0; i < R; ++i) {
+        for (int k = 0; k < R; ++k) {
+            m[i][k] = matrix[i * ArrayLimit + k];
+        }
+    }
+    const auto four = [&](int j) __attribute__((always_inline)) { // j to j + 3
+        Lanes v[R];
+        for (int k = 0; k < R; ++k) {
+            v[k] = at(y[k] + j);
+        }
+        for (int i = 0; i < R; ++i) {
+            Lanes sum = 0.0 + m[i][0] * v[0];
+            for (int k = 1; k < R; ++k) {
+                sum += m[i][k] * v[k];
+            }
+            at(out[i] + j) = sum;
+        }
+    };
+    int j = 0;
+    for (; j + Width <= boxes; j += Width) {
+        four(j);
+    }
+    if (j < boxes && boxes >= Width) {
+        four(boxes - Width); // the last four, some of them again: the same values
+        return;
+    }
+    for (; j < boxes; ++j) {
+        for (int i = 0; i < R; ++i) {
+            double sum = 0.0 + m[i][0] * y[0][j];
+            for (int k = 1; k < R; ++k) {
+                sum += m[i][k] * y[k][j];
+            }
+            out[i][j] = sum;
+        }
+    }
+}
+
+} // namespace
+
+TARNIX_KERNEL void KineticsStep::applyBoxes(SimulatorState& s) const {
+    const int boxes = s.GridPoints;
+    if (kind_ == Kind::Exact) {
+        // Reaction by reaction over all boxes: boxes are independent, so this
+        // is the same arithmetic as reaction by reaction within each box.
+        for (int t = 0; t < terms_; ++t) {
+            const ExactTerm& r = exact_[t];
+            exactBoxes(&s.NewConc[gridIndex(r.reactant, 1)], &s.NewConc[gridIndex(r.product, 1)],
+                       &s.Conc[gridIndex(r.reactant, 1)], &s.Conc[gridIndex(r.product, 1)], boxes,
+                       r.kf, r.kb, r.sum, r.decay);
+        }
+    } else if (kind_ == Kind::Matrix) {
+        // Species by species: row i of the matrix times the columns of the
+        // reacting species, summed in the same order as within one box.
+        const double* y[ArrayLimit];
+        double* out[ArrayLimit];
+        for (int k = 0; k < reacting_; ++k) {
+            y[k] = &s.NewConc[gridIndex(reactingSpecies_[k], 1)];
+            out[k] = &s.Conc[gridIndex(reactingSpecies_[k], 1)];
+        }
+        // The usual mechanisms react two or three species.
+        if (reacting_ == 2) {
+            matrixBoxes<2>(out, y, matrix_.data(), boxes);
+            return;
+        }
+        if (reacting_ == 3) {
+            matrixBoxes<3>(out, y, matrix_.data(), boxes);
+            return;
+        }
+        for (int i = 0; i < reacting_; ++i) {
+            matrixRowBoxes(&s.Conc[gridIndex(reactingSpecies_[i], 1)], y, &matrix_[i * ArrayLimit],
+                           reacting_, boxes);
+        }
+    }
+}
+
+void KineticsStep::applyBaseline(SimulatorState& s) const {
+    applyBoxes(s);
+}
+
+TARNIX_WIDE void KineticsStep::applyWide(SimulatorState& s) const {
+    applyBoxes(s);
+}
+
 void KineticsStep::apply(SimulatorState& s) const {
     const int boxes = s.GridPoints;
     for (int sp = 1; sp <= species_; ++sp) {
@@ -244,40 +394,14 @@ void KineticsStep::apply(SimulatorState& s) const {
             std::copy_n(&s.NewConc[gridIndex(sp, 1)], boxes, &s.Conc[gridIndex(sp, 1)]);
         }
     }
-    if (kind_ == Kind::Exact) {
-        // Reaction by reaction over all boxes: boxes are independent, so this
-        // is the same arithmetic as reaction by reaction within each box.
-        for (int t = 0; t < terms_; ++t) {
-            const ExactTerm& r = exact_[t];
-            double* newA = &s.NewConc[gridIndex(r.reactant, 1)];
-            double* newB = &s.NewConc[gridIndex(r.product, 1)];
-            double* outA = &s.Conc[gridIndex(r.reactant, 1)];
-            double* outB = &s.Conc[gridIndex(r.product, 1)];
-            for (int j = 0; j < boxes; ++j) {
-                const double a = newA[j];
-                const double b = newB[j];
-                const double a2 = ((a + b) * r.kb + r.decay * (r.kf * a - r.kb * b)) / r.sum;
-                outA[j] = newA[j] = a2;
-                outB[j] = newB[j] = a + b - a2;
-            }
-        }
-    } else if (kind_ == Kind::Matrix) {
-        // Species by species: row i of the matrix times the columns of the
-        // reacting species, summed in the same order as within one box.
-        for (int i = 0; i < reacting_; ++i) {
-            double* out = &s.Conc[gridIndex(reactingSpecies_[i], 1)];
-            const double* row = &matrix_[i * ArrayLimit];
-            const double* y = &s.NewConc[gridIndex(reactingSpecies_[0], 1)];
-            for (int j = 0; j < boxes; ++j) {
-                out[j] = 0.0 + row[0] * y[j];
-            }
-            for (int k = 1; k < reacting_; ++k) {
-                y = &s.NewConc[gridIndex(reactingSpecies_[k], 1)];
-                for (int j = 0; j < boxes; ++j) {
-                    out[j] += row[k] * y[j];
-                }
-            }
-        }
+    applyReactions(s);
+}
+
+void KineticsStep::applyReactions(SimulatorState& s) const {
+    if (TARNIX_HAS_WIDE_KERNELS && wideKernels()) {
+        applyWide(s);
+    } else {
+        applyBaseline(s);
     }
 }
 

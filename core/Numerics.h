@@ -35,6 +35,11 @@ public:
     KineticsStep(const SimulatorState& s, int algorithm);
     void apply(SimulatorState& s) const;
 
+    // Whether the method writes the boxes of each species (else apply() copies them).
+    const std::array<bool, ArrayLimit + 1>& touched() const { return touched_; }
+    // apply() without the copies: only the species the method touches.
+    void applyReactions(SimulatorState& s) const;
+
     // The step matrix, for methods other than 0 and 5: row i gives the new
     // concentration of reactingSpecies(i) from those of all reacting species.
     int reacting() const { return reacting_; }
@@ -42,6 +47,10 @@ public:
     double matrix(int i, int k) const { return matrix_[i * ArrayLimit + k]; }
 
 private:
+    void applyBoxes(SimulatorState& s) const;
+    void applyBaseline(SimulatorState& s) const;
+    void applyWide(SimulatorState& s) const;
+
     enum class Kind { Copy, Matrix, Exact };
     struct ExactTerm {
         int reactant = 0, product = 0;
@@ -56,6 +65,12 @@ private:
     int terms_ = 0;
     std::array<ExactTerm, ArrayLimit> exact_{};
 };
+
+// One step of diffusion and of the homogeneous reactions: the same as
+// explicitDiffusion (crankNicolsonDiffusion when implicit) followed by
+// kinetics.apply(s), in both grids. Under the explicit scheme the species no
+// reaction touches are diffused into both grids at once, without the copy.
+void diffuseAndReact(SimulatorState& s, const KineticsStep& kinetics, bool implicit);
 
 // One step of the homogeneous reactions, the step built and applied at once.
 void KinMethod(SimulatorState& s, int algorithm);

@@ -71,7 +71,7 @@ int filledGridBoxes(const SimulatorState& s) {
 }
 
 RunOutcome CalculateIt(SimulatorState& s, RunVariant variant, const PointObserver& afterPoint) {
-    clearUpperVectorState(); // the run is scalar SSE code and libm calls from here on
+    clearUpperVectorState(); // the run is mostly 128-bit SSE code from here on
     const bool simulator = variant == RunVariant::Simulator;
 
     // Checks, in order; the first that fails ends the run.
@@ -202,14 +202,10 @@ RunOutcome CalculateIt(SimulatorState& s, RunVariant variant, const PointObserve
                 // At least the surface box, so that the electrode reaction always reaches the grid.
                 s.GridPoints = static_cast<std::int16_t>(
                     std::max(1.0, std::nearbyint(6 * std::sqrt(stepCount * s.SimDiffCoef))));
-                if (algorithm == 6) {
-                    crankNicolsonDiffusion(s);
-                } else {
-                    explicitDiffusion(s);
-                }
-                kinetics.apply(s);
+                diffuseAndReact(s, kinetics, algorithm == 6);
                 if (afterPoint) {
                     afterPoint(s, c, p);
+                    clearUpperVectorState(); // the observer may have drawn with Qt
                 }
 
                 s.PointIndex += 1;

@@ -1,13 +1,17 @@
 #include "core/VectorState.h"
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include "core/Lanes.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#if TARNIX_HAS_WIDE_KERNELS
 #include <immintrin.h>
-#define TARNIX_X86_VECTOR_STATE 1
 #endif
 
 namespace tarnix {
 
-#ifdef TARNIX_X86_VECTOR_STATE
+#if TARNIX_HAS_WIDE_KERNELS
 
 namespace {
 
@@ -22,6 +26,16 @@ bool processorHasAvx() {
     return __builtin_cpu_supports("avx");
 }
 
+bool processorHasWideKernels() {
+    __builtin_cpu_init();
+#if defined(__clang__)
+    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma") &&
+           __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2");
+#else
+    return __builtin_cpu_supports("x86-64-v3");
+#endif
+}
+
 } // namespace
 
 void clearUpperVectorState() {
@@ -31,10 +45,40 @@ void clearUpperVectorState() {
     }
 }
 
+KernelSet widestKernels() {
+    static const KernelSet widest =
+        processorHasWideKernels() ? KernelSet::Wide : KernelSet::Baseline;
+    return widest;
+}
+
 #else
 
 void clearUpperVectorState() {}
 
+KernelSet widestKernels() {
+    return KernelSet::Baseline;
+}
+
 #endif
+
+namespace {
+
+KernelSet initialKernels() {
+    const char* asked = std::getenv("TARNIX_KERNELS");
+    return asked != nullptr && std::strcmp(asked, "baseline") == 0 ? KernelSet::Baseline
+                                                                   : widestKernels();
+}
+
+} // namespace
+
+KernelSet detail::kernelsChosen = initialKernels();
+
+KernelSet kernelsInUse() {
+    return detail::kernelsChosen;
+}
+
+void useKernels(KernelSet set) {
+    detail::kernelsChosen = set == KernelSet::Wide ? widestKernels() : KernelSet::Baseline;
+}
 
 } // namespace tarnix

@@ -1,7 +1,10 @@
 #include "core/Numerics.h"
+#include "core/VectorState.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <numeric>
 
@@ -101,6 +104,56 @@ TEST(CrankNicolsonDiffusion, BoxBeyondTheGridHoldsTheBulk) {
         EXPECT_GT(s->NewConc[gridIndex(1, j)], profile[j]) << j;
         EXPECT_LT(s->NewConc[gridIndex(1, j)], 0.0005) << j;
     }
+}
+
+// The run's step, which diffuses the species no reaction touches into both
+// grids at once, must leave both grids exactly as the diffusion step followed
+// by the kinetics step does: for every grid size round the width of the box
+// loops, under both schemes and both kernel sets. Species 1 and 3 react,
+// species 2 and 4 do not.
+TEST(DiffuseAndReact, BothGridsAsDiffusionThenKinetics) {
+    const KernelSet before = kernelsInUse();
+    for (const KernelSet set : {KernelSet::Baseline, KernelSet::Wide}) {
+        useKernels(set);
+        for (const bool implicit : {false, true}) {
+            for (int n = 1; n <= 10; ++n) {
+                SCOPED_TRACE(testing::Message()
+                             << "kernels " << static_cast<int>(kernelsInUse())
+                             << (implicit ? " implicit" : " explicit") << " N " << n);
+                auto a = std::make_unique<SimulatorState>();
+                a->NumSpecies = 4;
+                a->NumHomReactions = 1;
+                a->HomReactant[1] = 1;
+                a->HomProduct[1] = 3;
+                a->ForwardRateIndex[1] = 1;
+                a->ModelHomRate[1] = 0.2;
+                a->GridPoints = static_cast<std::int16_t>(n);
+                for (int sp = 1; sp <= 4; ++sp) {
+                    a->ModelDiff[sp] = 0.1 * sp;
+                    a->SpeciesFlux[sp] = 0.01 * sp;
+                    a->SpeciesConc[sp] = 1;
+                    for (int j = 1; j <= 14; ++j) {
+                        a->Conc[gridIndex(sp, j)] = 1 + 0.1 * ((j * 7 + sp * 3) % 5);
+                        a->NewConc[gridIndex(sp, j)] = -1;
+                    }
+                }
+                auto b = std::make_unique<SimulatorState>(*a);
+                const KineticsStep kinetics(*a, implicit ? 6 : 1);
+                implicit ? crankNicolsonDiffusion(*a) : explicitDiffusion(*a);
+                kinetics.apply(*a);
+                diffuseAndReact(*b, kinetics, implicit);
+                for (int i = 0; i < GridSize; ++i) {
+                    ASSERT_EQ(std::bit_cast<std::uint64_t>(a->Conc[i]),
+                              std::bit_cast<std::uint64_t>(b->Conc[i]))
+                        << "Conc element " << i;
+                    ASSERT_EQ(std::bit_cast<std::uint64_t>(a->NewConc[i]),
+                              std::bit_cast<std::uint64_t>(b->NewConc[i]))
+                        << "NewConc element " << i;
+                }
+            }
+        }
+    }
+    useKernels(before);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // Every point of a set of runs, compared bit for bit with the values recorded
 // from the reference implementation. Any change to the model steps that is
-// meant to be a pure speed-up must keep these identical.
+// meant to be a pure speed-up must keep these identical. The runs are made
+// with the baseline kernels and again with the wide ones where the processor
+// has them: both must give exactly the recorded bits (no tolerance).
 //
 // To record anew after a change that is meant to alter results, run
 //   TARNIX_RECORD_RUNS=tests/core/RecordedRuns.inc build/tests/core/core_tests
@@ -9,6 +11,7 @@
 
 #include "core/Catalogue.h"
 #include "core/RunDriver.h"
+#include "core/VectorState.h"
 
 #include <gtest/gtest.h>
 
@@ -129,32 +132,53 @@ void record(const char* path) {
     std::fclose(f);
 }
 
+// The kernel sets this processor runs, the baseline first.
+std::vector<KernelSet> kernelSets() {
+    std::vector<KernelSet> sets{KernelSet::Baseline};
+    if (widestKernels() == KernelSet::Wide) {
+        sets.push_back(KernelSet::Wide);
+    }
+    return sets;
+}
+
+// Puts back the kernels the suite started with.
+struct KernelChoice {
+    KernelSet before = kernelsInUse();
+    ~KernelChoice() { useKernels(before); }
+};
+
 TEST(RecordedRuns, EveryPointOfEveryMethodIsBitIdentical) {
+    const KernelChoice restore;
     if (const char* path = std::getenv("TARNIX_RECORD_RUNS")) {
+        useKernels(KernelSet::Baseline);
         record(path);
         GTEST_SKIP() << "recorded into " << path;
     }
     ASSERT_EQ(std::size(RecordedTable), std::size(Experiments) * Methods);
-    int row = 0;
-    for (const Experiment& e : Experiments) {
-        for (int m = 0; m < Methods; ++m, ++row) {
-            SCOPED_TRACE(std::string(e.name) + " method " + std::to_string(m));
-            const Recorded& r = RecordedTable[row];
-            ASSERT_EQ(std::string(r.name), e.name);
-            ASSERT_EQ(r.method, m);
-            const auto s = runOf(e, m);
-            const std::vector<double> v = currents(*s);
-            ASSERT_EQ(static_cast<int>(v.size()), r.points);
-            int differing = 0;
-            for (int i = 0; i < r.points; ++i) {
-                const double want = RecordedCurrents[r.first + i];
-                if (std::bit_cast<std::uint64_t>(v[i]) != std::bit_cast<std::uint64_t>(want) &&
-                    ++differing <= 3) {
-                    ADD_FAILURE() << "point " << i << ": " << v[i] << " instead of " << want;
+    for (const KernelSet set : kernelSets()) {
+        useKernels(set);
+        SCOPED_TRACE(set == KernelSet::Wide ? "wide kernels" : "baseline kernels");
+        int row = 0;
+        for (const Experiment& e : Experiments) {
+            for (int m = 0; m < Methods; ++m, ++row) {
+                SCOPED_TRACE(std::string(e.name) + " method " + std::to_string(m));
+                const Recorded& r = RecordedTable[row];
+                ASSERT_EQ(std::string(r.name), e.name);
+                ASSERT_EQ(r.method, m);
+                const auto s = runOf(e, m);
+                const std::vector<double> v = currents(*s);
+                ASSERT_EQ(static_cast<int>(v.size()), r.points);
+                int differing = 0;
+                for (int i = 0; i < r.points; ++i) {
+                    const double want = RecordedCurrents[r.first + i];
+                    if (std::bit_cast<std::uint64_t>(v[i]) != std::bit_cast<std::uint64_t>(want) &&
+                        ++differing <= 3) {
+                        ADD_FAILURE() << "point " << i << ": " << v[i] << " instead of " << want;
+                    }
                 }
+                EXPECT_EQ(differing, 0);
+                EXPECT_EQ(gridDigest(*s), r.grid) << "final grid differs";
             }
-            EXPECT_EQ(differing, 0);
-            EXPECT_EQ(gridDigest(*s), r.grid) << "final grid differs";
         }
     }
 }
