@@ -28,4 +28,21 @@ void DiffusionCalculateAndRedraw(benchmark::State& state) {
 }
 BENCHMARK(DiffusionCalculateAndRedraw)->Unit(benchmark::kMillisecond);
 
+// One frame of the movie on page 1: the walk advanced by a frame and the
+// panel painted. The movie shows 20 frames a second.
+void DiffusionMovieFrame(benchmark::State& state) {
+    tarnix::DiffusionTutorial screen;
+    screen.show();
+    auto* movie = screen.findChild<tarnix::MoviePanel*>(QStringLiteral("moviepicture"));
+    movie->showFrame(0);
+    QApplication::processEvents();
+    int frame = 0;
+    for (auto _ : state) {
+        frame = frame + 1 < tarnix::movie::FrameCount ? frame + 1 : 0;
+        movie->showFrame(frame);
+        movie->repaint();
+    }
+}
+BENCHMARK(DiffusionMovieFrame)->Unit(benchmark::kMillisecond);
+
 } // namespace

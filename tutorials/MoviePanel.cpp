@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tarnix {
 
@@ -98,23 +99,46 @@ void MoviePanel::advanceTo(int frame) {
     }
 }
 
-void MoviePanel::drawScene(QPainter& p, const MovieWalk& walk) {
+const QPixmap& MoviePanel::disc(bool reduced, double ratio) {
+    if (ratio != discRatio_) {
+        discRatio_ = ratio;
+        for (const bool r : {false, true}) {
+            const QColor fill = r ? SpeciesAMinus : SpeciesA;
+            const double side = 2 * Radius + 2; // the outline included
+            QPixmap pm(QSize(static_cast<int>(std::ceil(side * ratio)),
+                             static_cast<int>(std::ceil(side * ratio))));
+            pm.setDevicePixelRatio(ratio);
+            pm.fill(Qt::transparent);
+            QPainter p(&pm);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(QPen(fill.darker(130), 0.8));
+            p.setBrush(fill);
+            p.drawEllipse(QPointF(side / 2, side / 2), Radius, Radius);
+            discs_[r ? 1 : 0] = pm;
+        }
+    }
+    return discs_[reduced ? 1 : 0];
+}
+
+void MoviePanel::drawScene(QPainter& p) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setClipRect(QRectF(0, 0, FrameWidth, FrameHeight), Qt::IntersectClip);
     p.fillRect(QRectF(0, 0, FrameWidth, FrameHeight), Solution);
+    // The discs at the density they are painted at, so they are copied
+    // pixel for pixel.
+    const double ratio = p.device()->devicePixelRatioF() * p.worldTransform().m11();
+    const double half = Radius + 1;
     // A first, so the product stays in sight where they crowd.
     for (const bool reduced : {false, true}) {
-        const QColor fill = reduced ? SpeciesAMinus : SpeciesA;
-        p.setPen(QPen(fill.darker(130), 0.8));
-        p.setBrush(fill);
-        for (const Molecule& m : walk.molecules()) {
+        const QPixmap& sprite = disc(reduced, ratio);
+        for (const Molecule& m : walk_.molecules()) {
             if (m.reduced == reduced && m.x - Radius < FrameWidth) {
-                p.drawEllipse(QPointF(m.x, m.y), Radius, Radius);
+                p.drawPixmap(QPointF(m.x - half, m.y - half), sprite);
             }
         }
     }
-    drawElectrode(p, walk.charged());
+    drawElectrode(p, walk_.charged());
     p.restore();
 }
 
@@ -126,7 +150,7 @@ void MoviePanel::paintEvent(QPaintEvent*) {
                                    height() / static_cast<double>(FrameHeight)});
     p.translate((width() - FrameWidth * scale) / 2, (height() - FrameHeight * scale) / 2);
     p.scale(scale, scale);
-    drawScene(p, walk_);
+    drawScene(p);
 }
 
 } // namespace tarnix

@@ -11,7 +11,10 @@
 #include "core/MovieWalk.h"
 
 #include <QElapsedTimer>
+#include <QPixmap>
 #include <QWidget>
+
+#include <array>
 
 class QPainter;
 class QTimer;
@@ -32,20 +35,25 @@ public:
     int frame() const { return walk_.frame(); }
     bool playing() const;
 
-    // Draws the scene of `walk` into a movie::FrameWidth × movie::FrameHeight
-    // box at the painter's origin.
-    static void drawScene(QPainter& p, const movie::MovieWalk& walk);
-
 protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
     void tick();
     void advanceTo(int frame);
+    // The scene in a movie::FrameWidth × movie::FrameHeight box at the
+    // painter's origin.
+    void drawScene(QPainter& p);
+    // The molecules of A and of A⁻, drawn once per pixel density and then
+    // copied to their places: far cheaper than drawing hundreds of smoothed
+    // circles every frame.
+    const QPixmap& disc(bool reduced, double ratio);
 
     QTimer* clock_ = nullptr;
     QElapsedTimer started_;
     movie::MovieWalk walk_;
+    std::array<QPixmap, 2> discs_;
+    double discRatio_ = 0;
 };
 
 } // namespace tarnix
