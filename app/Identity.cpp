@@ -1,26 +1,22 @@
 #include "app/Identity.h"
 
 #include <QGuiApplication>
-#include <QPainter>
+#include <QImage>
 #include <QPixmap>
-#include <QSvgRenderer>
+#include <QResource>
 
 namespace tarnix {
 
 QIcon applicationIcon() {
-    // Rendered here rather than left to an icon-engine plugin, so the icon
-    // shows wherever the SVG module itself is present.
-    QSvgRenderer renderer(QStringLiteral(":/app/tarnix.svg"));
     QIcon icon;
-    if (!renderer.isValid())
-        return icon;
-    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        renderer.render(&painter);
-        painter.end();
-        icon.addPixmap(pixmap);
+    for (const int size : ApplicationIconSizes) {
+        const QResource stored(QStringLiteral(":/app/icon/tarnix-%1.argb32").arg(size));
+        if (stored.compressionAlgorithm() != QResource::NoCompression ||
+            stored.size() != qint64(size) * size * 4) {
+            continue;
+        }
+        const QImage view(stored.data(), size, size, size * 4, QImage::Format_ARGB32_Premultiplied);
+        icon.addPixmap(QPixmap::fromImage(view.copy()));
     }
     return icon;
 }

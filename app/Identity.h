@@ -7,7 +7,11 @@
 
 namespace tarnix {
 
-// The application icon, rendered from its SVG at the usual icon sizes.
+// The icon sizes rendered at build time (RenderIcon.cpp).
+inline constexpr int ApplicationIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
+// The application icon: the pictures rendered at build time from its SVG,
+// taken as stored (no rendering, no decoding at start).
 QIcon applicationIcon();
 // Sets the application's window icon and desktop file name ("tarnix").
 void setApplicationIdentity();

@@ -9,14 +9,30 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
+#include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
+
+// Why a probe did not start and paint, for the benchmark's error.
+std::string failure(pid_t pid, int status) {
+    std::string why = "the start-up probe did not start and paint: ";
+    if (pid < 0) {
+        return why + "cannot start a process (" + std::strerror(errno) + ")";
+    }
+    if (WIFSIGNALED(status)) {
+        return why + "killed by signal " + std::to_string(WTERMSIG(status)) + " (" +
+               strsignal(WTERMSIG(status)) + ")";
+    }
+    return why + "exit status " + std::to_string(WEXITSTATUS(status));
+}
 
 void coldStart(benchmark::State& state, const char* probe) {
     double wall = 0;
@@ -34,7 +50,7 @@ void coldStart(benchmark::State& state, const char* probe) {
         rusage usage{};
         if (pid < 0 || wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) ||
             WEXITSTATUS(status) != 0) {
-            state.SkipWithError("the start-up probe did not start and paint");
+            state.SkipWithError(failure(pid, status).c_str());
             return;
         }
         const auto end = std::chrono::steady_clock::now();

@@ -1,21 +1,21 @@
 // A program that starts, shows one window and ends as soon as that window
 // has been painted: either the title screen, started exactly as the program
-// starts (TARNIX_PROBE_TITLE), or a bare Qt window of the same size and
-// background, the reference. The start-up benchmark launches it.
+// starts (app/Startup.h: the application at its scale, the window icon, the
+// title screen; TARNIX_PROBE_TITLE), or the reference, a bare Qt window of
+// the same size and background showing one label. The start-up benchmark
+// launches it.
 
 #include "shell/Layout.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QTimer>
-#include <QWidget>
 
 #include <cstdlib>
 
 #ifdef TARNIX_PROBE_TITLE
-#include "app/Screens.h"
-#include "shell/Fonts.h"
-#include "shell/Screen.h"
+#include "app/Startup.h"
 #include "shell/TitleScreen.h"
 #endif
 
@@ -37,20 +37,20 @@ public:
 } // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
     FirstPaint painted;
 #ifdef TARNIX_PROBE_TITLE
-    tarnix::registerFontSubstitutions();
-    tarnix::registerScreens();
-    auto* window = new tarnix::TitleScreen;
-    window->installEventFilter(&painted);
-    tarnix::showCentred(window);
+    const auto app = tarnix::startApplication(argc, argv);
+    // The first paint comes from the event loop, after the filter is in place.
+    tarnix::showTitle()->installEventFilter(&painted);
 #else
-    auto* window = new QWidget;
+    QApplication app(argc, argv);
+    auto* window = new QLabel(QStringLiteral("Tarnix"));
+    window->setAlignment(Qt::AlignCenter);
     window->setWindowTitle(QStringLiteral("Tarnix"));
     window->setFixedSize(tarnix::pxSize(9480, 6795));
     QPalette pal = window->palette();
     pal.setColor(QPalette::Window, Qt::black);
+    pal.setColor(QPalette::WindowText, Qt::white);
     window->setPalette(pal);
     window->setAutoFillBackground(true);
     window->installEventFilter(&painted);

@@ -1,6 +1,6 @@
 #pragma once
-// Files Tarnix reads at run time: the profile tutorial's data files and the
-// diffusion tutorial's movie. In the build tree they lie beside the `tarnix`
+// Files Tarnix reads at run time: the profile tutorial's data files. In the
+// build tree they lie beside the `tarnix`
 // executable; an installed program keeps them in share/tarnix, found from the
 // executable's own folder (bin/../share/tarnix).
 

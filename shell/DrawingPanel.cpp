@@ -25,15 +25,34 @@ QRect wholePixel(QPointF p) {
     return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y())), 1, 1};
 }
 
+// Single pixels go straight into the image's memory, each as the block of
+// device pixels that covers it (one device pixel at a ratio of 1); those off
+// the image are passed over. Thousands of dots are one pass over their
+// points, not a fill each. Points before `from` are drawn.
+void setPixels(QImage& image, const Stroke& s, qsizetype from, double ratio) {
+    const QRgb colour = s.colour.rgb();
+    const int width = image.width();
+    const int height = image.height();
+    const qsizetype stride = image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    QRgb* const bits = reinterpret_cast<QRgb*>(image.bits());
+    const auto device = [ratio](int v) {
+        return ratio == 1.0 ? v : static_cast<int>(std::lround(v * ratio));
+    };
+    for (qsizetype i = from; i < s.points.size(); ++i) {
+        const QRect r = wholePixel(s.points[i]);
+        const int x0 = std::max(device(r.left()), 0);
+        const int x1 = std::min(device(r.left() + 1), width);
+        const int y0 = std::max(device(r.top()), 0);
+        const int y1 = std::min(device(r.top() + 1), height);
+        for (int y = y0; y < y1; ++y) {
+            std::fill(bits + y * stride + x0, bits + y * stride + std::max(x0, x1), colour);
+        }
+    }
+}
+
 // At a ratio of 1: every line from pixel centre to pixel centre, one at a
 // time, as a classic picture box draws it. Points before `from` are drawn.
 void drawWholePixels(QPainter& p, const Stroke& s, qsizetype from) {
-    if (s.pixels) {
-        for (qsizetype i = from; i < s.points.size(); ++i) {
-            p.fillRect(wholePixel(s.points[i]), s.colour);
-        }
-        return;
-    }
     p.setPen(QPen(s.colour, s.width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     for (qsizetype i = std::max<qsizetype>(from, 1); i < s.points.size(); ++i) {
         p.drawLine(pixelCentre(s.points[i - 1]), pixelCentre(s.points[i]));
@@ -43,17 +62,6 @@ void drawWholePixels(QPainter& p, const Stroke& s, qsizetype from) {
 // At another ratio, in device pixels: points on the device pixel grid so that
 // straight lines stay sharp, the runs of lines smoothed.
 void drawDevicePixels(QPainter& p, const Stroke& s, qsizetype from, double ratio) {
-    if (s.pixels) {
-        for (qsizetype i = from; i < s.points.size(); ++i) {
-            const QRect r = wholePixel(s.points[i]);
-            const QPoint a(static_cast<int>(std::lround(r.left() * ratio)),
-                           static_cast<int>(std::lround(r.top() * ratio)));
-            const QPoint b(static_cast<int>(std::lround((r.left() + 1) * ratio)),
-                           static_cast<int>(std::lround((r.top() + 1) * ratio)));
-            p.fillRect(QRect(a, b - QPoint(1, 1)), s.colour);
-        }
-        return;
-    }
     const int width = std::max(1, static_cast<int>(std::lround(s.width * ratio)));
     // A line of odd width is sharp on pixel centres, one of even width on pixel edges.
     const double centre = width % 2 == 1 ? 0.5 : 0.0;
@@ -69,20 +77,6 @@ void drawDevicePixels(QPainter& p, const Stroke& s, qsizetype from, double ratio
     }
     p.setPen(QPen(s.colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPolyline(device);
-}
-
-void drawStrokes(QPainter& p, const std::vector<Stroke>& strokes, std::size_t fromStroke,
-                 qsizetype fromPoint, double ratio) {
-    const bool whole = ratio == 1.0;
-    p.setRenderHint(QPainter::Antialiasing, !whole);
-    for (std::size_t i = fromStroke; i < strokes.size(); ++i) {
-        const qsizetype from = i == fromStroke ? fromPoint : 0;
-        if (whole) {
-            drawWholePixels(p, strokes[i], from);
-        } else {
-            drawDevicePixels(p, strokes[i], from, ratio);
-        }
-    }
 }
 
 } // namespace
@@ -221,6 +215,7 @@ QPainter& DrawingPanel::imagePainter() const {
         painter_ = std::make_unique<QPainter>(&image_);
         // Device pixels: the strokes place themselves on the device grid.
         painter_->scale(1 / image_.devicePixelRatio(), 1 / image_.devicePixelRatio());
+        painter_->setRenderHint(QPainter::Antialiasing, image_.devicePixelRatio() != 1.0);
     }
     return *painter_;
 }
@@ -238,7 +233,19 @@ void DrawingPanel::flush() const {
     }
     ensureImage();
     if (!strokes_.empty()) {
-        drawStrokes(imagePainter(), strokes_, doneStrokes_, donePoints_, image_.devicePixelRatio());
+        const double ratio = image_.devicePixelRatio();
+        for (std::size_t i = doneStrokes_; i < strokes_.size(); ++i) {
+            const qsizetype from = i == doneStrokes_ ? donePoints_ : 0;
+            const Stroke& s = strokes_[i];
+            if (s.pixels) {
+                endImagePainter(); // the pixels are written past the painter
+                setPixels(image_, s, from, ratio);
+            } else if (ratio == 1.0) {
+                drawWholePixels(imagePainter(), s, from);
+            } else {
+                drawDevicePixels(imagePainter(), s, from, ratio);
+            }
+        }
         doneStrokes_ = strokes_.size() - 1;
         donePoints_ = strokes_.back().points.size();
     }

@@ -1,7 +1,6 @@
 #include "tutorials/DiffusionTutorial.h"
 
 #include "shell/Controls.h"
-#include "shell/DataFiles.h"
 #include "shell/DrawingPanel.h"
 #include "shell/Fonts.h"
 #include "shell/Layout.h"
@@ -13,7 +12,6 @@
 #include "tutorials/Paragraphs.h"
 
 #include <QFrame>
-#include <QMediaPlayer>
 
 namespace tarnix {
 
@@ -97,7 +95,6 @@ DiffusionTutorial::DiffusionTutorial()
     moviepicture = new MoviePanel(this);
     moviepicture->setObjectName(QStringLiteral("moviepicture"));
     place(moviepicture, 4800, 1020, 4500, 1920);
-    MMControl1 = moviepicture->player();
     BtnMoviePlay = new ClickPicture(svgPicture(QStringLiteral(":/tutorials/nav_play.svg")), this);
     BtnMoviePlay->setObjectName(QStringLiteral("BtnMoviePlay"));
     BtnMoviePlay->setCursor(Qt::ArrowCursor);
@@ -199,7 +196,7 @@ void DiffusionTutorial::Page2() {
 }
 
 void DiffusionTutorial::PlayMovie() {
-    moviepicture->play(dataFilePath(QStringLiteral("diffusion.avi")));
+    moviepicture->play();
 }
 
 void DiffusionTutorial::setUniformSource(std::function<Uniform()> source) {

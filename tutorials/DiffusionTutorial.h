@@ -14,8 +14,6 @@
 #include <functional>
 #include <vector>
 
-class QMediaPlayer;
-
 namespace tarnix {
 
 class DrawingPanel;
@@ -34,7 +32,6 @@ public:
     QLabel* Text1_3 = nullptr;
     MoviePanel* moviepicture = nullptr;
     ClickPicture* BtnMoviePlay = nullptr;
-    QMediaPlayer* MMControl1 = nullptr;
 
     // Page 2 and the demonstration group.
     QLabel* Text2_1 = nullptr;

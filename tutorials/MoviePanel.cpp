@@ -1,134 +1,156 @@
 #include "tutorials/MoviePanel.h"
 
 #include "shell/Clickable.h"
-#include "shell/Controls.h"
 
-#include <QDateTime>
-#include <QDir>
-#include <QFileInfo>
-#include <QLabel>
-#include <QLoggingCategory>
-#include <QMediaPlayer>
 #include <QPainter>
-#include <QUrl>
-#include <QVideoFrame>
-#include <QVideoSink>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
 
 namespace tarnix {
 
+using namespace movie;
+
 namespace {
 
-// Qt 6.4's GStreamer player can deadlock while it opens a file (the decoder
-// announces its stream while the player is still seeking to the start) and
-// holds the screen for 0.3 s each time a playing movie is stopped; its FFmpeg
-// player does neither. It is used unless the user has chosen a backend with
-// QT_MEDIA_BACKEND. Its search for hardware decoders goes to the debug
-// channel, which Tarnix does not use, so that channel is closed.
-void chooseMediaBackend() {
-    static const bool chosen = [] {
-        if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND")) {
-            qputenv("QT_MEDIA_BACKEND", "ffmpeg");
-            QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+const QColor Solution(255, 255, 255);
+const QColor Block(192, 192, 192);
+const QColor Hatch(112, 112, 112);
+const QColor Edge(0, 0, 0);
+const QColor Charge(0, 0, 128);
+const QColor SpeciesA(128, 128, 128);
+const QColor SpeciesAMinus(230, 0, 0);
+
+constexpr int LastFrame = FrameCount - 1;
+
+// The electrode block, hatched like the tutorial's electrode pictures; once
+// charged, a row of minus signs along its face.
+void drawElectrode(QPainter& p, bool charged) {
+    const double face = ElectrodeFace;
+    p.setPen(Qt::NoPen);
+    p.setBrush(Block);
+    p.drawRect(QRectF(0, 0, face, FrameHeight));
+    p.save();
+    p.setClipRect(QRectF(0, 0, face, FrameHeight), Qt::IntersectClip);
+    p.setPen(QPen(Hatch, 1.2));
+    for (double x = -FrameHeight; x < face; x += 6) {
+        p.drawLine(QPointF(x, FrameHeight), QPointF(x + FrameHeight, 0));
+    }
+    p.restore();
+    p.setPen(QPen(Edge, 1.5));
+    p.drawLine(QPointF(face - 0.75, 0), QPointF(face - 0.75, FrameHeight));
+    if (charged) {
+        p.setBrush(Qt::white);
+        for (double y = 8; y < FrameHeight; y += 16) {
+            p.setPen(QPen(Charge, 1));
+            p.drawEllipse(QPointF(face - 7, y), 5, 5);
+            p.setPen(QPen(Charge, 2, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(face - 9.5, y), QPointF(face - 4.5, y));
         }
-        return true;
-    }();
-    (void)chosen;
+    }
 }
 
 } // namespace
 
 MoviePanel::MoviePanel(QWidget* parent) : QWidget(parent) {
-    chooseMediaBackend();
-    player_ = new QMediaPlayer(this);
-    player_->setObjectName(QStringLiteral("MMControl1"));
-    sink_ = new QVideoSink(this);
-    player_->setVideoSink(sink_);
-    connect(sink_, &QVideoSink::videoFrameChanged, this, &MoviePanel::showFrame);
-    connect(player_, &QMediaPlayer::errorOccurred, this,
-            [this](QMediaPlayer::Error, const QString& reason) { fail(reason); });
-
-    message_ = new QLabel(this);
-    message_->setObjectName(QStringLiteral("movieMessage"));
-    styleLabel(message_, Qt::black, QColor(), controlFont(9.75), Qt::AlignCenter);
-    message_->setWordWrap(true);
-    message_->setMargin(8);
-    message_->hide();
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    clock_ = new QTimer(this);
+    clock_->setObjectName(QStringLiteral("MMControl1"));
+    clock_->setInterval(1000 / FramesPerSecond);
+    connect(clock_, &QTimer::timeout, this, &MoviePanel::tick);
 }
 
-MoviePanel::~MoviePanel() {
-    // The player may still hand over a last frame or an error while it shuts
-    // down; by then this panel is no longer there to take it.
-    sink_->disconnect(this);
-    player_->disconnect(this);
-    delete player_;
-}
-
-void MoviePanel::play(const QString& path) {
-    const QFileInfo file(path);
-    const QUrl url = QUrl::fromLocalFile(path);
-    if (message_->isHidden() && player_->source() == url && file.isFile() &&
-        file.lastModified() == loadedStamp_ && player_->error() == QMediaPlayer::NoError) {
-        // The same file is open and plays, or has ended: start it over. Stopping
-        // a playing movie would hold the screen for a good part of a second
-        // while the player takes its pipeline down.
-        player_->setPosition(0);
-        player_->play();
-        return;
-    }
-    // Close: stop and let go of the file, so a new or replaced file is read afresh.
-    player_->stop();
-    player_->setSource(QUrl());
-    message_->hide();
-    fileName_ = file.fileName();
-    if (!file.isFile()) {
-        fail(tr("there is no file %1.").arg(QDir::toNativeSeparators(path)));
-        return;
-    }
-    loadedStamp_ = file.lastModified();
-    player_->setSource(url);
-    player_->setPosition(0);
-    player_->play();
-}
-
-QString MoviePanel::message() const {
-    return message_->isHidden() ? QString() : message_->text();
-}
-
-void MoviePanel::fail(const QString& reason) {
-    // The player may report several errors for one attempt: the first tells why.
-    if (!message_->isHidden()) {
-        return;
-    }
-    message_->setText(tr("The movie %1 could not be played: %2").arg(fileName_, reason.trimmed()));
-    message_->setGeometry(rect());
-    message_->show();
-    frame_ = QImage();
+void MoviePanel::play() {
+    walk_ = MovieWalk();
+    started_.start();
+    clock_->start();
     update();
-    player_->stop();
 }
 
-void MoviePanel::showFrame(const QVideoFrame& frame) {
-    if (!frame.isValid()) {
-        return; // the last picture stays when the movie ends
+void MoviePanel::showFrame(int frame) {
+    clock_->stop();
+    frame = std::clamp(frame, 0, LastFrame);
+    if (frame < walk_.frame()) {
+        walk_ = MovieWalk();
     }
-    frame_ = frame.toImage();
+    advanceTo(frame);
     update();
+}
+
+bool MoviePanel::playing() const {
+    return clock_->isActive();
+}
+
+// The frame due by the clock: a late tick (the screen busy with a
+// calculation) catches up rather than slowing the movie down.
+void MoviePanel::tick() {
+    const auto due = started_.elapsed() * FramesPerSecond / 1000;
+    advanceTo(static_cast<int>(std::min<qint64>(due, LastFrame)));
+    if (walk_.frame() >= LastFrame) {
+        clock_->stop();
+    }
+    update();
+}
+
+void MoviePanel::advanceTo(int frame) {
+    while (walk_.frame() < frame) {
+        walk_.advance();
+    }
+}
+
+const QPixmap& MoviePanel::disc(bool reduced, double ratio) {
+    if (ratio != discRatio_) {
+        discRatio_ = ratio;
+        for (const bool r : {false, true}) {
+            const QColor fill = r ? SpeciesAMinus : SpeciesA;
+            const double side = 2 * Radius + 2; // the outline included
+            QPixmap pm(QSize(static_cast<int>(std::ceil(side * ratio)),
+                             static_cast<int>(std::ceil(side * ratio))));
+            pm.setDevicePixelRatio(ratio);
+            pm.fill(Qt::transparent);
+            QPainter p(&pm);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(QPen(fill.darker(130), 0.8));
+            p.setBrush(fill);
+            p.drawEllipse(QPointF(side / 2, side / 2), Radius, Radius);
+            discs_[r ? 1 : 0] = pm;
+        }
+    }
+    return discs_[reduced ? 1 : 0];
+}
+
+void MoviePanel::drawScene(QPainter& p) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setClipRect(QRectF(0, 0, FrameWidth, FrameHeight), Qt::IntersectClip);
+    p.fillRect(QRectF(0, 0, FrameWidth, FrameHeight), Solution);
+    // The discs at the density they are painted at, so they are copied
+    // pixel for pixel.
+    const double ratio = p.device()->devicePixelRatioF() * p.worldTransform().m11();
+    const double half = Radius + 1;
+    // A first, so the product stays in sight where they crowd.
+    for (const bool reduced : {false, true}) {
+        const QPixmap& sprite = disc(reduced, ratio);
+        for (const Molecule& m : walk_.molecules()) {
+            if (m.reduced == reduced && m.x - Radius < FrameWidth) {
+                p.drawPixmap(QPointF(m.x - half, m.y - half), sprite);
+            }
+        }
+    }
+    drawElectrode(p, walk_.charged());
+    p.restore();
 }
 
 void MoviePanel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), LightGrey);
-    if (frame_.isNull() || !message_->isHidden()) {
-        return;
-    }
-    QSizeF size = frame_.size();
-    if (size.width() > width() || size.height() > height()) {
-        size.scale(QSizeF(this->size()), Qt::KeepAspectRatio);
-    }
-    const QRectF target(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2),
-                        size);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(target, frame_);
+    // The scene at natural size, centred; scaled down only in a smaller panel.
+    const double scale = std::min({1.0, width() / static_cast<double>(FrameWidth),
+                                   height() / static_cast<double>(FrameHeight)});
+    p.translate((width() - FrameWidth * scale) / 2, (height() - FrameHeight * scale) / 2);
+    p.scale(scale, scale);
+    drawScene(p);
 }
 
 } // namespace tarnix

@@ -1,20 +1,23 @@
 #pragma once
-// A panel that plays one video file inside itself without blocking. The
-// player (`MMControl1`, never visible) hands each decoded frame to the panel,
-// which paints it at natural size, centred (scaled down only when the frame is
-// larger than the panel), so the movie shows on screen, in screenshots and in
-// any rendering of the window alike. A file that is missing or cannot be
-// played leaves a short message in the panel instead; playing again retries.
+// The diffusion movie: molecules of A walking at random in front of an
+// electrode that turns negative after a second and reduces what touches it
+// (core/MovieWalk.h). The frames are drawn live from the seeded walk, as
+// vectors at the screen's pixel density, so there is no file to find or
+// decode and the picture is as sharp at any scale as the rest of the screen.
+// The controller (`MMControl1`, a timer, never visible) advances the walk in
+// step with the clock, on its own and whether or not the panel shows; at the
+// last frame the movie stops and that picture stays.
 
-#include <QDateTime>
-#include <QImage>
-#include <QString>
+#include "core/MovieWalk.h"
+
+#include <QElapsedTimer>
+#include <QPixmap>
 #include <QWidget>
 
-class QLabel;
-class QMediaPlayer;
-class QVideoFrame;
-class QVideoSink;
+#include <array>
+
+class QPainter;
+class QTimer;
 
 namespace tarnix {
 
@@ -22,32 +25,35 @@ class MoviePanel : public QWidget {
     Q_OBJECT
 public:
     explicit MoviePanel(QWidget* parent = nullptr);
-    ~MoviePanel() override;
 
-    // Plays `path` from the start: the file already open (unchanged since it
-    // was opened) is started over, any other is opened afresh after the
-    // playback still open ends. Returns at once; the movie runs on its own.
-    void play(const QString& path);
+    // Plays the movie from its first frame. Returns at once.
+    void play();
+    // Stops the movie at `frame` (from 0 to movie::FrameCount - 1) and shows it.
+    void showFrame(int frame);
 
-    QMediaPlayer* player() const { return player_; }
-    // The message shown in place of the movie; empty while none is shown.
-    QString message() const;
-    // The last frame received (null before the first).
-    QImage frame() const { return frame_; }
+    // The frame shown, and whether the movie is still playing towards its end.
+    int frame() const { return walk_.frame(); }
+    bool playing() const;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
-    void showFrame(const QVideoFrame& frame);
-    void fail(const QString& reason);
+    void tick();
+    void advanceTo(int frame);
+    // The scene in a movie::FrameWidth × movie::FrameHeight box at the
+    // painter's origin.
+    void drawScene(QPainter& p);
+    // The molecules of A and of A⁻, drawn once per pixel density and then
+    // copied to their places: far cheaper than drawing hundreds of smoothed
+    // circles every frame.
+    const QPixmap& disc(bool reduced, double ratio);
 
-    QMediaPlayer* player_ = nullptr;
-    QVideoSink* sink_ = nullptr;
-    QLabel* message_ = nullptr;
-    QString fileName_;
-    QDateTime loadedStamp_; // when the open file was last changed, as it was opened
-    QImage frame_;
+    QTimer* clock_ = nullptr;
+    QElapsedTimer started_;
+    movie::MovieWalk walk_;
+    std::array<QPixmap, 2> discs_;
+    double discRatio_ = 0;
 };
 
 } // namespace tarnix

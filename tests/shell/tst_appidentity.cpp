@@ -12,11 +12,12 @@ using namespace tarnix;
 class AppIdentityTest : public QObject {
     Q_OBJECT
 private slots:
-    // The icon is drawn at every size a desktop asks for: an opaque tile with
-    // the light curve on it, transparent outside the rounded corners.
+    // The icon is drawn at every size a desktop asks for (each rendered at
+    // build time): an opaque tile with the light curve on it, transparent
+    // outside the rounded corners.
     void iconRendersAtEverySize_data() {
         QTest::addColumn<int>("size");
-        for (const int size : {16, 32, 48, 256})
+        for (const int size : ApplicationIconSizes)
             QTest::addRow("%d", size) << size;
     }
     void iconRendersAtEverySize() {

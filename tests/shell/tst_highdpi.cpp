@@ -73,6 +73,16 @@ void TestHighDpi::plot() {
     const QImage shown = panel->grab().toImage();
     QCOMPARE(shown.size(), QSize(400, 200));
     QCOMPARE(shown.convertToFormat(QImage::Format_RGB32), img);
+    // A dot covers its whole pixel: a block of two by two device pixels.
+    panel->setScale(0, 0, panel->width(), panel->height()); // pixel coordinates
+    panel->setPixel(150.5, 20.5, Qt::red);
+    const QImage& dotted = panel->image();
+    for (const QPoint at : {QPoint(300, 40), QPoint(301, 40), QPoint(300, 41), QPoint(301, 41)}) {
+        QCOMPARE(dotted.pixelColor(at), QColor(Qt::red));
+    }
+    for (const QPoint at : {QPoint(299, 40), QPoint(302, 41), QPoint(300, 39), QPoint(301, 42)}) {
+        QVERIFY(dotted.pixelColor(at) != QColor(Qt::red));
+    }
 }
 
 void TestHighDpi::pictures() {

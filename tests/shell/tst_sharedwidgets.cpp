@@ -30,6 +30,7 @@ private slots:
     void unitLabelFollowsValue();
     void handCursor();
     void drawingPanelScaleAndLines();
+    void drawingPanelPixelsAndLinesInOrder();
     void drawingPanelPersistsWhileHidden();
     void drawingPanelEventsInUserCoordinates();
     void scrollBarFromCode();
@@ -101,6 +102,32 @@ void TestSharedWidgets::handCursor() {
     setHandCursor(&w);
     QCOMPARE(w.cursor().shape(), Qt::BitmapCursor);
     QCOMPARE(w.cursor().hotSpot(), QPoint(HandHotSpotX, HandHotSpotY));
+}
+
+// Dots go into the image apart from the lines; what is drawn later still
+// covers what was drawn before, and dots off the panel are passed over.
+void TestSharedWidgets::drawingPanelPixelsAndLinesInOrder() {
+    DrawingPanel p;
+    p.resize(20, 10);
+    for (const QPointF off : {QPointF(-5, 3), QPointF(25, 3), QPointF(3, -2), QPointF(3, 12),
+                              QPointF(20, 10), QPointF(-1e9, 1e9)}) {
+        p.setPixel(off.x(), off.y(), Qt::red);
+    }
+    p.setPixel(4, 4, Qt::red);
+    p.setPixel(4.9, 6.2, Qt::red);
+    p.line(0, 4, 10, 4, Qt::blue);
+    p.setPixel(6, 4, Qt::green);
+    p.setPixel(19.5, 9.5, Qt::green);
+    const QImage& img = p.image();
+    const std::pair<QPoint, QColor> expected[] = {
+        {{4, 4}, Qt::blue},   {{4, 6}, Qt::red},   {{6, 4}, Qt::green},
+        {{19, 9}, Qt::green}, {{3, 0}, Qt::white}, {{19, 3}, Qt::white},
+        {{0, 3}, Qt::white},  {{3, 9}, Qt::white}, {{8, 4}, Qt::blue},
+    };
+    for (const auto& [at, colour] : expected) {
+        QVERIFY2(img.pixelColor(at) == colour,
+                 qPrintable(QStringLiteral("%1,%2").arg(at.x()).arg(at.y())));
+    }
 }
 
 void TestSharedWidgets::drawingPanelScaleAndLines() {

@@ -1,9 +1,7 @@
 // The diffusion tutorial: its two pages and the strip, the scroll bars and the
-// random-walk demonstration they drive, and the movie with its message when
-// the file is missing or cannot be played.
+// random-walk demonstration they drive, and the movie drawn from its walk.
 
 #include "ScreenTestSupport.h"
-#include "shell/DataFiles.h"
 #include "shell/DrawingPanel.h"
 #include "shell/Layout.h"
 #include "shell/ScrollBar.h"
@@ -11,11 +9,8 @@
 #include "tutorials/MoviePanel.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QMediaPlayer>
 #include <QSignalSpy>
 #include <QStyleOptionSlider>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdlib>
@@ -24,11 +19,6 @@ using namespace tarnix;
 using test::click;
 
 namespace {
-
-// Generous: the media framework starts slowly on a loaded machine.
-constexpr int MovieTimeout = 20000;
-
-const QString MovieFolder = QStringLiteral(TARNIX_APP_DIR);
 
 QPoint partCentre(ScrollBar* bar, QStyle::SubControl part) {
     QStyleOptionSlider opt;
@@ -112,19 +102,17 @@ bool showPageTwo(DiffusionTutorial& t) {
     return QTest::qWaitForWindowExposed(&t);
 }
 
-// Each test starts with the movie beside the program as the build makes it.
-class MovieFolderScope {
-public:
-    explicit MovieFolderScope(const QString& dir) { setDataDirectory(dir); }
-    ~MovieFolderScope() { setDataDirectory(MovieFolder); }
-};
+MoviePanel* movieOf(const DiffusionTutorial& t) {
+    return t.findChild<MoviePanel*>(QStringLiteral("moviepicture"));
+}
+
+const QColor MovieRed(230, 0, 0);
 
 } // namespace
 
 class TestDiffusionTutorial : public QObject {
     Q_OBJECT
 private slots:
-    void init() { setDataDirectory(MovieFolder); }
     void opensAtPageOneWithTheDemonstrationDrawn();
     void pagesAndStrip();
     void timeBarArrowsAndTrough();
@@ -132,8 +120,7 @@ private slots:
     void moleculeBarSetsTheCount();
     void productCurveAndDots();
     void moviePlaysAndTheButtonRestartsIt();
-    void missingMovieGivesAMessageAndThePlayButtonRetries();
-    void unplayableMovieGivesThePlayersReason();
+    void movieShowsTheSeededWalk();
     void textsAndPictures();
     void menuOpensTheMainMenu();
 };
@@ -144,7 +131,9 @@ void TestDiffusionTutorial::opensAtPageOneWithTheDemonstrationDrawn() {
     QCOMPARE(t.size(), pxSize(9480, 6720));
     QCOMPARE(shownSet(t), PageOne);
     QVERIFY(groupVisible(t, false));
-    QCOMPARE(t.MMControl1->objectName(), QStringLiteral("MMControl1"));
+    // The movie's controller is there, and never shows.
+    QVERIFY(t.findChild<QObject*>(QStringLiteral("MMControl1")) != nullptr);
+    QVERIFY(t.findChild<QWidget*>(QStringLiteral("MMControl1")) == nullptr);
     QCOMPARE(t.exptime->text(), QStringLiteral("2"));
     QCOMPARE(t.MoleculeCount, 500.0);
     QCOMPARE(t.molecsbar->value(), 500);
@@ -279,80 +268,55 @@ void TestDiffusionTutorial::productCurveAndDots() {
 }
 
 void TestDiffusionTutorial::moviePlaysAndTheButtonRestartsIt() {
-    QVERIFY2(QFile::exists(dataFilePath(QStringLiteral("diffusion.avi"))),
-             "the build makes diffusion.avi beside the program");
     DiffusionTutorial t;
+    MoviePanel* movie = movieOf(t);
+    QVERIFY(movie->playing());
     t.show();
-    QMediaPlayer* player = t.MMControl1;
-    QTRY_COMPARE_WITH_TIMEOUT(player->playbackState(), QMediaPlayer::PlayingState, MovieTimeout);
-    QTRY_VERIFY_WITH_TIMEOUT(player->position() > 1500, MovieTimeout);
-    QVERIFY(!t.moviepicture->frame().isNull());
-    QCOMPARE(t.moviepicture->message(), QString());
+    QTRY_VERIFY(movie->frame() > movie::FramesPerSecond / 2);
 
-    // The open movie starts over without being stopped and opened again
-    // (stopping a playing movie holds the screen while the player shuts down).
-    QSignalSpy reopened(player, &QMediaPlayer::sourceChanged);
-    QSignalSpy stopped(player, &QMediaPlayer::playbackStateChanged);
+    // The button starts it over.
     click(t.BtnMoviePlay);
-    QCOMPARE(reopened.count(), 0);
-    QCOMPARE(stopped.count(), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(player->position() < 1000, MovieTimeout);
-    QTRY_VERIFY_WITH_TIMEOUT(player->position() > 1200, MovieTimeout);
-    QCOMPARE(player->playbackState(), QMediaPlayer::PlayingState);
+    QVERIFY(movie->frame() < movie::FramesPerSecond / 2);
+    QVERIFY(movie->playing());
 
     // Page 2 hides the movie without stopping it; back on page 1 it starts over.
+    QTRY_VERIFY(movie->frame() > movie::FramesPerSecond / 2);
     t.Page2();
-    QVERIFY(t.moviepicture->isHidden());
-    QCOMPARE(player->playbackState(), QMediaPlayer::PlayingState);
-    QTRY_VERIFY_WITH_TIMEOUT(player->position() > 2500, MovieTimeout);
+    QVERIFY(movie->isHidden());
+    const int hiddenAt = movie->frame();
+    QTRY_VERIFY(movie->frame() > hiddenAt + movie::FramesPerSecond / 2);
+    QVERIFY(movie->playing());
     t.BtnBack1_Click();
-    QVERIFY(!t.moviepicture->isHidden());
-    QTRY_VERIFY_WITH_TIMEOUT(player->position() < 1500, MovieTimeout);
-    QTRY_COMPARE_WITH_TIMEOUT(player->playbackState(), QMediaPlayer::PlayingState, MovieTimeout);
+    QVERIFY(!movie->isHidden());
+    QVERIFY(movie->frame() < movie::FramesPerSecond / 2);
+    QVERIFY(movie->playing());
 }
 
-void TestDiffusionTutorial::missingMovieGivesAMessageAndThePlayButtonRetries() {
-    const QTemporaryDir dir;
-    const MovieFolderScope scope(dir.path());
+void TestDiffusionTutorial::movieShowsTheSeededWalk() {
     DiffusionTutorial t;
     t.show();
-    QVERIFY(t.moviepicture->message().startsWith(
-        QStringLiteral("The movie diffusion.avi could not be played: ")));
-    QVERIFY(t.moviepicture->message().contains(QStringLiteral("diffusion.avi.")));
-    // The rest of the screen works.
-    t.BtnForward1_Click();
-    QCOMPARE(shownSet(t), PageTwo);
-    t.exptimebar->setValue(14);
-    QCOMPARE(t.exptime->text(), QStringLiteral("14"));
-    t.BtnBack1_Click();
-    QVERIFY(!t.moviepicture->message().isEmpty());
-
-    // Once the file is there, the play button plays it.
-    QVERIFY(QFile::copy(MovieFolder + QStringLiteral("/diffusion.avi"),
-                        dir.filePath(QStringLiteral("diffusion.avi"))));
-    click(t.BtnMoviePlay);
-    QCOMPARE(t.moviepicture->message(), QString());
-    QTRY_VERIFY_WITH_TIMEOUT(t.MMControl1->position() > 500, MovieTimeout);
-}
-
-void TestDiffusionTutorial::unplayableMovieGivesThePlayersReason() {
-    const QTemporaryDir dir;
-    const MovieFolderScope scope(dir.path());
-    QFile junk(dir.filePath(QStringLiteral("diffusion.avi")));
-    QVERIFY(junk.open(QIODevice::WriteOnly));
-    junk.write(QByteArray(4000, 'x'));
-    junk.close();
-    DiffusionTutorial t;
-    t.show();
-    QTRY_VERIFY_WITH_TIMEOUT(!t.moviepicture->message().isEmpty(), MovieTimeout);
-    const QString message = t.moviepicture->message();
-    QVERIFY(message.startsWith(QStringLiteral("The movie diffusion.avi could not be played: ")));
-    QVERIFY(message.size() > 48); // with a reason
-    QVERIFY(t.moviepicture->frame().isNull());
-    click(t.BtnMoviePlay); // tries again, and fails again
-    QTRY_VERIFY_WITH_TIMEOUT(t.moviepicture->message().startsWith(
-                                 QStringLiteral("The movie diffusion.avi could not be played: ")),
-                             MovieTimeout);
+    QVERIFY(QTest::qWaitForWindowExposed(&t));
+    MoviePanel* movie = movieOf(t);
+    // Before the electrode is charged nothing is reduced; eight seconds on,
+    // A⁻ lies in front of the electrode's face, never inside the block.
+    movie->showFrame(0);
+    QVERIFY(!movie->playing());
+    QCOMPARE(columnsWith(movie, MovieRed).first, -1);
+    movie->showFrame(8 * movie::FramesPerSecond);
+    const auto [first, last] = columnsWith(movie, MovieRed);
+    QVERIFY2(first >= static_cast<int>(movie::ElectrodeFace) - 1,
+             qPrintable(QString::number(first)));
+    QVERIFY(last > first);
+    // The walk is seeded: the same frame is the same picture, reached by
+    // playing on or by starting over.
+    const QImage eight = movie->grab().toImage();
+    movie->showFrame(4 * movie::FramesPerSecond);
+    QVERIFY(movie->grab().toImage() != eight);
+    movie->showFrame(8 * movie::FramesPerSecond);
+    QCOMPARE(movie->grab().toImage(), eight);
+    // Past the end: the last frame.
+    movie->showFrame(movie::FrameCount + 50);
+    QCOMPARE(movie->frame(), movie::FrameCount - 1);
 }
 
 void TestDiffusionTutorial::textsAndPictures() {
@@ -393,8 +357,7 @@ void TestDiffusionTutorial::textsAndPictures() {
     QVERIFY(t.Text2_3->text().contains(QStringLiteral("A<sup>\u2212</sup>")));
     // Small labels: whole text inside the label and the label inside the window.
     for (QLabel* l : t.findChildren<QLabel*>()) {
-        if (l->wordWrap() || !l->pixmap().isNull() || l->text().isEmpty() ||
-            l->objectName() == QStringLiteral("movieMessage")) {
+        if (l->wordWrap() || !l->pixmap().isNull() || l->text().isEmpty()) {
             continue;
         }
         QVERIFY2(l->sizeHint().width() <= l->width() && l->sizeHint().height() <= l->height(),

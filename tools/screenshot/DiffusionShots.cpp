@@ -1,58 +1,42 @@
 #include "DiffusionShots.h"
 
-#include "shell/DataFiles.h"
 #include "shell/Screen.h"
 #include "shell/ScrollBar.h"
 #include "tutorials/DiffusionTutorial.h"
 #include "tutorials/MoviePanel.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QMediaPlayer>
-#include <QTemporaryDir>
+
+#include <cmath>
 
 namespace tarnix::diffusionshots {
 
 namespace {
 
-DiffusionTutorial* opened(const QString& dataDirectory) {
-    setDataDirectory(dataDirectory);
+DiffusionTutorial* opened() {
     auto* t = new DiffusionTutorial;
-    setDataDirectory(QString());
     showCentred(t);
     QApplication::processEvents();
     return t;
 }
 
-const QString BuiltMovieFolder = QStringLiteral(TARNIX_APP_DIR);
-
 } // namespace
 
 QWidget* diffusionMovie(double seconds) {
-    DiffusionTutorial* t = opened(BuiltMovieFolder);
-    QElapsedTimer clock;
-    clock.start();
-    while (t->MMControl1->position() < seconds * 1000 && t->moviepicture->message().isEmpty() &&
-           clock.elapsed() < 20000) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    t->MMControl1->pause();
+    DiffusionTutorial* t = opened();
+    auto* movie = t->findChild<MoviePanel*>(QStringLiteral("moviepicture"));
+    movie->showFrame(static_cast<int>(std::lround(seconds * movie::FramesPerSecond)));
     QApplication::processEvents();
     return t;
 }
 
 QWidget* diffusionDemonstration(int molecules, int time) {
-    DiffusionTutorial* t = opened(BuiltMovieFolder);
+    DiffusionTutorial* t = opened();
     t->BtnForward1_Click();
     t->molecsbar->setValue(molecules);
     t->exptimebar->setValue(time);
     QApplication::processEvents();
     return t;
-}
-
-QWidget* diffusionMovieMissing() {
-    const QTemporaryDir empty;
-    return opened(empty.path());
 }
 
 } // namespace tarnix::diffusionshots

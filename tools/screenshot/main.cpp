@@ -365,7 +365,6 @@ const std::vector<Shot>& shots() {
         {"diffusion-1", [] { return diffusionshots::diffusionMovie(8); }},
         {"diffusion-2-time-2", [] { return diffusionshots::diffusionDemonstration(2000, 2); }},
         {"diffusion-2-time-40", [] { return diffusionshots::diffusionDemonstration(2000, 40); }},
-        {"diffusion-movie-missing", [] { return diffusionshots::diffusionMovieMissing(); }},
         {"simulator-run@2x",
          [] { return simulator([](SimulatorScreen& s) { s.CommCalc_Click(); }); }, 2},
         {"simulator-detailed-view@2x",

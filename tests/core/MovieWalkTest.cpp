@@ -2,7 +2,7 @@
 // reduced before the electrode is charged; afterwards A⁻ gathers at the
 // surface and a zone depleted of A grows in front of it.
 
-#include "MovieWalk.h"
+#include "core/MovieWalk.h"
 
 #include <gtest/gtest.h>
 

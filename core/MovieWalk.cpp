@@ -1,4 +1,4 @@
-#include "MovieWalk.h"
+#include "core/MovieWalk.h"
 
 #include <cmath>
 
