@@ -82,11 +82,11 @@ double extremesCurrentScale(const SimulatorState& s) {
     return scale > NoiseCurrent && std::isfinite(scale) ? scale : NoCurrentScale;
 }
 
-void Scaling(SimulatorState& s, const PlotSet& plots, CurrentAxisFrom axis) {
-    s.CurrentScale = axis == CurrentAxisFrom::Peaks ? peakCurrentScale(s) : extremesCurrentScale(s);
-    const double scale = s.CurrentScale;
+double Scaling(const SimulatorState& s, const PlotSet& plots, CurrentAxisFrom axis) {
+    const double scale =
+        axis == CurrentAxisFrom::Peaks ? peakCurrentScale(s) : extremesCurrentScale(s);
     const double points = s.Ncycles * s.PointsPerCycle;
-    DrawingPanel* plot = plots.Plot[s.ZoomOn != 0 ? 1 : 0];
+    DrawingPanel* plot = plots.Plot[plots.zoomed ? 1 : 0];
 
     plot->setScale(-2.005, scale, 2.005, -scale);
     plot->line(-2, 0, 2, 0, AxisGrey);
@@ -111,10 +111,11 @@ void Scaling(SimulatorState& s, const PlotSet& plots, CurrentAxisFrom axis) {
     if (plots.LablMaxCurrent != nullptr) {
         plots.LablMaxCurrent->setText(axisText(scale * 1000, "####.#"));
     }
+    return scale;
 }
 
 void Graphing(const SimulatorState& s, const PlotSet& plots) {
-    DrawingPanel* plot = plots.Plot[s.ZoomOn != 0 ? 1 : 0];
+    DrawingPanel* plot = plots.Plot[plots.zoomed ? 1 : 0];
     DrawingPanel* gen = plots.Generator;
     const auto& colours = cycleColours();
     const auto& e = s.Potential;

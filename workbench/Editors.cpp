@@ -102,8 +102,8 @@ void SimulatorParts::Species_Click(int index) {
     UnhighlightMech();
     Species[index]->setPicture(speciesTile(index, true));
     SimulatorState& s = *state_;
-    s.SelSpecies = static_cast<float>(index + 1);
-    speciesconclabl->setText(numberText(s.SelSpecies));
+    screen_.SelSpecies = index + 1;
+    speciesconclabl->setText(numberText(screen_.SelSpecies));
     conclabl->setText(numberText(s.SpeciesConc[index + 1]));
     concbar->setValue(ConcBarRule.toPosition(s.SpeciesConc[index + 1]));
     difflabl->setText(numberText(s.SpeciesDiff[index + 1]));
@@ -115,8 +115,8 @@ void SimulatorParts::Emech_Click(int index) {
     UnhighlightMech();
     Emech[index]->setPicture(svgPicture(QStringLiteral(":/workbench/EMechHlite.svg")));
     SimulatorState& s = *state_;
-    s.SelHet = static_cast<float>(index + 1);
-    Rxnlabl->setText(numberText(s.SelHet));
+    screen_.SelHet = index + 1;
+    Rxnlabl->setText(numberText(screen_.SelHet));
     Heterobar->setValue(HeteroBarRule.toPosition(s.HetRate[index + 1]));
     Potentialbar->setValue(FormalPotentialBarRule.toPosition(s.FormalPotential[index + 1]));
 }
@@ -124,13 +124,13 @@ void SimulatorParts::Emech_Click(int index) {
 void SimulatorParts::Homkinrxn_Click(int index) {
     openEditor(BoxHomRate);
     UnhighlightMech();
-    const DiagramLayout& layout = options_.layouts()[static_cast<int>(state_->MechanismNumber) - 1];
+    const DiagramLayout& layout = options_.layouts()[state_->MechanismNumber - 1];
     const bool up = layout.pointsUp(static_cast<std::size_t>(index));
     HomKinRxn[index]->setPicture(svgPicture(up ? QStringLiteral(":/workbench/HomRevLite.svg")
                                                : QStringLiteral(":/workbench/HomFwdHLite.svg")));
     SimulatorState& s = *state_;
-    s.SelHom = static_cast<float>(index + 1);
-    HomRxnlabl->setText(numberText(s.SelHom));
+    screen_.SelHom = index + 1;
+    HomRxnlabl->setText(numberText(screen_.SelHom));
     homratebar->setValue(HomRateBarRule.toPosition(s.HomRate[index + 1]));
     homratelabl->setText(numberText(s.HomRate[index + 1]));
 }
@@ -155,8 +155,8 @@ void SimulatorParts::closeEditor(QWidget* box) {
 // Scroll stores the value and shows it in the box; Change also writes it into
 // the diagram and clears the results.
 void SimulatorParts::editorScroll(const ScrollBar* bar, const BarRule& rule, ItemArray& values,
-                                  float selection, QLabel* boxLabel) {
-    const int x = static_cast<int>(selection);
+                                  int selection, QLabel* boxLabel) {
+    const int x = selection;
     values[x] = rule.toValue(bar->value());
     boxLabel->setText(numberText(values[x]));
 }
@@ -168,40 +168,40 @@ void SimulatorParts::editorChange(QLabel* boxLabel, QLabel* diagramLabel) {
 }
 
 void SimulatorParts::concbar_Scroll() {
-    editorScroll(concbar, ConcBarRule, state_->SpeciesConc, state_->SelSpecies, conclabl);
+    editorScroll(concbar, ConcBarRule, state_->SpeciesConc, screen_.SelSpecies, conclabl);
 }
 void SimulatorParts::concbar_Change() {
     concbar_Scroll();
-    editorChange(conclabl, Mconclabl[static_cast<int>(state_->SelSpecies) - 1]);
+    editorChange(conclabl, Mconclabl[screen_.SelSpecies - 1]);
 }
 void SimulatorParts::diffbar_Scroll() {
-    editorScroll(diffbar, DiffBarRule, state_->SpeciesDiff, state_->SelSpecies, difflabl);
+    editorScroll(diffbar, DiffBarRule, state_->SpeciesDiff, screen_.SelSpecies, difflabl);
 }
 void SimulatorParts::diffbar_Change() {
     diffbar_Scroll();
-    editorChange(difflabl, Mdifflabl[static_cast<int>(state_->SelSpecies) - 1]);
+    editorChange(difflabl, Mdifflabl[screen_.SelSpecies - 1]);
 }
 void SimulatorParts::Potentialbar_Scroll() {
-    editorScroll(Potentialbar, FormalPotentialBarRule, state_->FormalPotential, state_->SelHet,
+    editorScroll(Potentialbar, FormalPotentialBarRule, state_->FormalPotential, screen_.SelHet,
                  Potentiallabl);
 }
 void SimulatorParts::Potentialbar_Change() {
     Potentialbar_Scroll();
-    editorChange(Potentiallabl, Mpotlabl[static_cast<int>(state_->SelHet) - 1]);
+    editorChange(Potentiallabl, Mpotlabl[screen_.SelHet - 1]);
 }
 void SimulatorParts::Heterobar_Scroll() {
-    editorScroll(Heterobar, HeteroBarRule, state_->HetRate, state_->SelHet, Heterolabl);
+    editorScroll(Heterobar, HeteroBarRule, state_->HetRate, screen_.SelHet, Heterolabl);
 }
 void SimulatorParts::Heterobar_Change() {
     Heterobar_Scroll();
-    editorChange(Heterolabl, Mhetlabl[static_cast<int>(state_->SelHet) - 1]);
+    editorChange(Heterolabl, Mhetlabl[screen_.SelHet - 1]);
 }
 void SimulatorParts::homratebar_Scroll() {
-    editorScroll(homratebar, HomRateBarRule, state_->HomRate, state_->SelHom, homratelabl);
+    editorScroll(homratebar, HomRateBarRule, state_->HomRate, screen_.SelHom, homratelabl);
 }
 void SimulatorParts::homratebar_Change() {
     homratebar_Scroll();
-    editorChange(homratelabl, Mhomlabl[static_cast<int>(state_->SelHom) - 1]);
+    editorChange(homratelabl, Mhomlabl[screen_.SelHom - 1]);
 }
 
 } // namespace tarnix

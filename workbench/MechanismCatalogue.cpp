@@ -162,7 +162,7 @@ void SimulatorParts::selectMechanism(int m) {
     Einitbar->setValue(entry.einitBar);
 
     showMethods(m);
-    if (entry.algorithm == 0) {
+    if (entry.algorithm == KineticsMethod::None) {
         AlgNone();
     } else {
         chooseAlgorithm(entry.algorithm);
@@ -198,7 +198,7 @@ void SimulatorParts::selectMechanism(int m) {
 }
 
 const MechanismEntry* SimulatorParts::currentEntry() const {
-    const int m = static_cast<int>(state_->MechanismNumber);
+    const int m = state_->MechanismNumber;
     const auto& catalogue = options_.catalogue();
     return m >= 1 && m <= static_cast<int>(catalogue.size()) ? &catalogue[m - 1] : nullptr;
 }
@@ -208,7 +208,7 @@ void SimulatorParts::UnhighlightMech() {
     if (entry == nullptr) {
         return;
     }
-    const DiagramLayout& layout = options_.layouts()[static_cast<int>(entry->MechanismNumber) - 1];
+    const DiagramLayout& layout = options_.layouts()[entry->MechanismNumber - 1];
     for (std::size_t k = 0; k < entry->species.size(); ++k) {
         Species[k]->setPicture(speciesTile(static_cast<int>(k), false));
     }

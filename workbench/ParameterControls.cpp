@@ -26,6 +26,28 @@ namespace tarnix {
 
 namespace {
 
+// The method choices: the option button of the panel and the item of the
+// menu. The panel shows the methods' own captions; the menu has its own
+// names and shorter captions, and never offers Crank-Nicolson.
+struct MethodControl {
+    KineticsMethod method;
+    const char* buttonName;
+    const char* itemName;
+    const char* itemCaption;
+    bool offeredInMenu;
+};
+
+constexpr MethodControl methodControls[] = {
+    {KineticsMethod::FiniteDifference, "AlgFD", "AlgFD", "Finite Difference", true},
+    {KineticsMethod::AdaptiveFiniteDifference, "AlgAdapFD", "AlgAdpFD", "Adap Finite Difference",
+     true},
+    {KineticsMethod::RungeKutta, "AlgRK4", "AlgRK4", "Fourth Order Runge Kutta", true},
+    {KineticsMethod::AdaptiveRungeKutta, "AlgAdapRK4", "AlgAdapRK4",
+     "Adap Fourth Order Runge Kutta", true},
+    {KineticsMethod::Integral, "AlgIntegral", "AlgIntegeral", "Integral", true},
+    {KineticsMethod::CrankNicolson, "AlgCN", "AlgCN", "Crank Nicholson", false},
+};
+
 constexpr int ValueWidth = 855;
 constexpr int BarWidth = 1335;
 
@@ -187,24 +209,15 @@ void SimulatorParts::buildNumericPanel() {
     QWidget* p = HalfWinNumOptions;
     makeTitle(p, QStringLiteral("Label49"), QStringLiteral("Numerical Options"), 0, 0, 3090, 315,
               controlFont(8.25, true));
-    const struct {
-        const char* name;
-        const char* caption;
-        int top;
-    } options[] = {
-        {"AlgFD", "Finite Difference", 480},
-        {"AlgAdapFD", "Adap. Finite Difference", 840},
-        {"AlgRK4", "Fourth Order Runge Kutta", 1200},
-        {"AlgAdapRK4", "Adap. Fourth Order Runge Kutta", 1560},
-        {"AlgIntegral", "Integral", 1920},
-        {"AlgCN", "Crank Nicholson", 2280},
-    };
-    for (int code = 1; code <= 6; ++code) {
-        auto* b = new QRadioButton(QLatin1String(options[code - 1].caption), p);
-        b->setObjectName(QLatin1String(options[code - 1].name));
+    for (const MethodControl& m : methodControls) {
+        const int code = methodCode(m.method);
+        const std::string_view caption = methodInfo(m.method).caption;
+        auto* b = new QRadioButton(
+            QLatin1String(caption.data(), static_cast<qsizetype>(caption.size())), p);
+        b->setObjectName(QLatin1String(m.buttonName));
         b->setFont(controlFont());
-        place(b, 240, options[code - 1].top, 2760, 255);
-        connect(b, &QRadioButton::clicked, this, [this, code] { chooseAlgorithm(code); });
+        place(b, 240, 480 + 360 * (code - 1), 2760, 255);
+        connect(b, &QRadioButton::clicked, this, [this, m] { chooseAlgorithm(m.method); });
         algorithmButtons[code] = b;
     }
     algorithmButtons[1]->setChecked(true);
@@ -223,22 +236,14 @@ void SimulatorParts::buildNumericMenu(QWidget* window) {
     menuBar->setObjectName(QStringLiteral("menuBar"));
     KineticsMenu = menuBar->addMenu(QStringLiteral("Numerical Tools"));
     KineticsMenu->setObjectName(QStringLiteral("KineticsMenu"));
-    const struct {
-        const char* name;
-        const char* caption;
-    } items[] = {
-        {"AlgFD", "Finite Difference"},         {"AlgAdpFD", "Adap Finite Difference"},
-        {"AlgRK4", "Fourth Order Runge Kutta"}, {"AlgAdapRK4", "Adap Fourth Order Runge Kutta"},
-        {"AlgIntegeral", "Integral"},           {"AlgCN", "Crank Nicholson"},
-    };
-    for (int code = 1; code <= 6; ++code) {
-        QAction* a = KineticsMenu->addAction(QLatin1String(items[code - 1].caption));
-        a->setObjectName(QLatin1String(items[code - 1].name));
+    for (const MethodControl& m : methodControls) {
+        QAction* a = KineticsMenu->addAction(QLatin1String(m.itemCaption));
+        a->setObjectName(QLatin1String(m.itemName));
         a->setCheckable(true);
-        connect(a, &QAction::triggered, this, [this, code] { chooseAlgorithm(code); });
-        algorithmItems[code] = a;
+        a->setEnabled(m.offeredInMenu);
+        connect(a, &QAction::triggered, this, [this, m] { chooseAlgorithm(m.method); });
+        algorithmItems[methodCode(m.method)] = a;
     }
-    algorithmItems[6]->setEnabled(false);
     // The button the bar shows when its menus do not fit is a control too.
     if (auto* more = menuBar->findChild<QWidget*>(QStringLiteral("qt_menubar_ext_button"))) {
         more->setAccessibleName(QStringLiteral("More menus"));
@@ -444,27 +449,28 @@ void SimulatorParts::afterChoice() {
     }
 }
 
-void SimulatorParts::chooseAlgorithm(int code) {
-    state_->Algorithm = code;
+void SimulatorParts::chooseAlgorithm(KineticsMethod method) {
+    state_->Algorithm = method;
     host_.Clearit();
-    markAlgorithm(code);
+    markAlgorithm(method);
 }
 
 void SimulatorParts::AlgNone() {
-    state_->Algorithm = 0;
+    state_->Algorithm = KineticsMethod::None;
     host_.Clearit();
     // The option buttons keep their choice; the menu shows no mark.
     if (options_.methods == MethodChoice::MenuBar) {
-        markAlgorithm(0);
+        markAlgorithm(KineticsMethod::None);
     }
 }
 
-void SimulatorParts::markAlgorithm(int code) {
+void SimulatorParts::markAlgorithm(KineticsMethod method) {
+    const int code = methodCode(method);
     if (options_.methods == MethodChoice::Panel) {
         algorithmButtons[code]->setChecked(true);
         return;
     }
-    for (int c = 1; c <= 6; ++c) {
+    for (int c = FirstChosenMethod; c <= LastMethod; ++c) {
         algorithmItems[c]->setChecked(c == code);
     }
 }
@@ -489,7 +495,7 @@ void SimulatorParts::showMethods(int entry) {
 
 void SimulatorParts::applyControls() {
     Ncyclesbar_Scroll();
-    chooseAlgorithm(1);
+    chooseAlgorithm(KineticsMethod::FiniteDifference);
     Ratebar_Scroll();
     tempbar_Scroll();
     posdirect_Click();

@@ -214,7 +214,7 @@ void SimulatorParts::errorboxprocedure() {
         runCommand_->hide();
     }
     errorbox->repaint();
-    state_->RunDone = false;
+    screen_.RunDone = false;
 }
 
 void SimulatorParts::errorboxcommand_Click() {
@@ -230,7 +230,7 @@ void SimulatorParts::CalculateIt() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const RunOutcome outcome = tarnix::CalculateIt(*state_, options_.run);
     if (outcome.finished()) {
-        state_->RunDone = true;
+        screen_.RunDone = true;
         host_.drawRun();
     } else {
         showRefusal(outcome);

@@ -88,6 +88,16 @@ const SimulatorOptions& workbenchOptions();
 // extremes scale the plot, "Numerical Tools" menu, hidden parameter panels.
 const SimulatorOptions& tutorialOptions();
 
+// What the screen knows beside the run's record.
+struct ScreenState {
+    int SelSpecies = 0;      // species whose editor is open, from 1
+    int SelHet = 0;          // electron transfer whose editor is open, from 1
+    int SelHom = 0;          // homogeneous reaction whose editor is open, from 1
+    double CurrentScale = 0; // mA, half-height of the drawn current axis
+    bool RunDone = false;    // a finished run is drawn
+    bool ZoomOn = false;     // the detailed view shows
+};
+
 // What the screen that hosts the parts does for them.
 class SimulatorHost {
 public:
@@ -113,6 +123,7 @@ public:
     ~SimulatorParts() override;
 
     SimulatorState& state() { return *state_; }
+    ScreenState& screenState() { return screen_; }
     const SimulatorOptions& options() const { return options_; }
 
     // The run: checks, set-up and sweep; a refusal fills the error panel and
@@ -144,7 +155,7 @@ public:
     // cycles, finite difference, scan rate, temperature, positive direction,
     // diameter, capacitance, resistance, simulator diffusion coefficient.
     void applyControls();
-    void chooseAlgorithm(int code); // AlgFD_Click (1) to AlgCN_Click (6)
+    void chooseAlgorithm(KineticsMethod method); // AlgFD_Click to AlgCN_Click
     void AlgNone();
     void posdirect_Click();
     void negdirect_Click();
@@ -183,7 +194,7 @@ private:
     void buildDiagram();
     void buildEditors();
     void showMethods(int entry);
-    void markAlgorithm(int code);
+    void markAlgorithm(KineticsMethod method);
     void showRefusal(const RunOutcome& outcome);
     void afterChoice();
 
@@ -225,7 +236,7 @@ private:
     void Heterobar_Change();
     void homratebar_Scroll();
     void homratebar_Change();
-    void editorScroll(const ScrollBar* bar, const BarRule& rule, ItemArray& values, float selection,
+    void editorScroll(const ScrollBar* bar, const BarRule& rule, ItemArray& values, int selection,
                       QLabel* boxLabel);
     void editorChange(QLabel* boxLabel, QLabel* diagramLabel);
     void closeEditor(QWidget* box);
@@ -238,6 +249,7 @@ private:
     SimulatorHost& host_;
     const SimulatorOptions& options_;
     std::unique_ptr<SimulatorState> state_;
+    ScreenState screen_;
     QWidget* runCommand_ = nullptr;
 
     ClickLabel* BtnNumeric = nullptr;
@@ -268,8 +280,8 @@ private:
     QRadioButton* negdirect = nullptr;
     QRadioButton* modebgndon = nullptr;
     QRadioButton* modebgnoff = nullptr;
-    std::array<QRadioButton*, 7> algorithmButtons{}; // Panel choice, by code 1 to 6
-    std::array<QAction*, 7> algorithmItems{};        // MenuBar choice, by code 1 to 6
+    std::array<QRadioButton*, LastMethod + 1> algorithmButtons{}; // Panel choice, by code
+    std::array<QAction*, LastMethod + 1> algorithmItems{};        // MenuBar choice, by code
 
     // Printed parameter panel.
     QLabel* Pinitial = nullptr;

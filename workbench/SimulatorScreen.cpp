@@ -133,7 +133,7 @@ void SimulatorScreen::load() {
     // Design values of the parameter controls, through their update rules.
     parts_->applyControls();
     parts_->modebgnoff_Click();
-    state().ZoomOn = 0;
+    screenState().ZoomOn = false;
     parts_->selectMechanism(1);
     IconRxnList_Click();
 }
@@ -157,7 +157,7 @@ void SimulatorScreen::IconText_Click() {
 }
 
 void SimulatorScreen::Clearit() {
-    state().RunDone = false;
+    screenState().RunDone = false;
     ZoomDirections->hide();
     plots_.Generator->clear();
     for (int i = 0; i < 3; ++i) {
@@ -175,8 +175,8 @@ void SimulatorScreen::Clearit() {
 }
 
 void SimulatorScreen::mechanismSelected() {
-    state().ZoomOn = 0;
-    state().RunDone = false;
+    screenState().ZoomOn = false;
+    screenState().RunDone = false;
     plots_.Plot[0]->show();
     parts_->HalfWinSignal->show();
     IconParameters_Click();
@@ -193,7 +193,8 @@ void SimulatorScreen::showParameterWindow() {
 void SimulatorScreen::drawRun() {
     ZoomDirections->show();
     setHandCursor(plots_.Plot[0]);
-    Scaling(state(), plots_, parts_->options().axis);
+    plots_.zoomed = screenState().ZoomOn;
+    screenState().CurrentScale = Scaling(state(), plots_, parts_->options().axis);
     Graphing(state(), plots_);
 }
 
@@ -201,18 +202,19 @@ void SimulatorScreen::drawRun() {
 // the large one (index 1); nothing happens without a finished run on screen.
 void SimulatorScreen::Plot_Click(int index) {
     SimulatorState& s = state();
-    if (!s.RunDone) {
+    ScreenState& view = screenState();
+    if (!view.RunDone) {
         return;
     }
     if (index == 0) {
-        s.ZoomOn = 1;
+        view.ZoomOn = true;
         for (QWidget* w :
              {parts_->WinParameters, parts_->HalfWinMech, parts_->WinRxnList,
               static_cast<QWidget*>(plots_.Generator), static_cast<QWidget*>(CommCalc)}) {
             w->hide();
         }
         ZoomVolta->show();
-        const int m = static_cast<int>(s.MechanismNumber);
+        const int m = s.MechanismNumber;
         if (m == 1 || m == 3) {
             ZoomVolta->showReadings(s);
         } else {
@@ -220,7 +222,7 @@ void SimulatorScreen::Plot_Click(int index) {
         }
     } else {
         ZoomVolta->hideReadings();
-        s.ZoomOn = 0;
+        view.ZoomOn = false;
         ZoomVolta->hide();
         parts_->WinParameters->show();
         parts_->HalfWinProcTop();
@@ -229,10 +231,11 @@ void SimulatorScreen::Plot_Click(int index) {
         CommCalc->show();
     }
     plots_.Plot[index]->hide();
-    plots_.Plot[s.ZoomOn != 0 ? 1 : 0]->show();
-    Scaling(s, plots_);
+    plots_.Plot[view.ZoomOn ? 1 : 0]->show();
+    plots_.zoomed = view.ZoomOn;
+    view.CurrentScale = Scaling(s, plots_);
     Graphing(s, plots_);
-    ZoomVolta->setCurrentAxis(s.CurrentScale);
+    ZoomVolta->setCurrentAxis(view.CurrentScale);
 }
 
 void SimulatorScreen::Plot_MouseMove(int, double x, double y) {
@@ -248,9 +251,9 @@ void SimulatorScreen::PrintForm_Click() {
     if (!printed) {
         parts_->errorlabel->setText(
             QStringLiteral("Your printer is offline or is not connected, please try again."));
-        const bool runDone = state().RunDone;
+        const bool runDone = screenState().RunDone;
         parts_->errorboxprocedure();
-        state().RunDone = runDone;
+        screenState().RunDone = runDone;
     }
 }
 
