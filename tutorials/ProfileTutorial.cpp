@@ -74,9 +74,8 @@ struct WaitCursor {
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-QString fileText(const QString& name, QString& path, profiles::FileText& out) {
-    path = dataFilePath(name);
-    out = profiles::readTextFile(QFile::encodeName(path).toStdString());
+QString fileText(const QString& name, profiles::FileText& out) {
+    out = profiles::readTextFile(QFile::encodeName(dataFilePath(name)).toStdString());
     return QString::fromStdString(out.error);
 }
 
@@ -282,9 +281,8 @@ void ProfileTutorial::DrawCV() {
     hideFileProblem();
     QLabel* volt = RxnVolt[static_cast<std::size_t>(static_cast<int>(SelectionNumber) - 1)];
 
-    QString path;
     profiles::FileText file;
-    QString problem = fileText(VoltFile, path, file);
+    QString problem = fileText(VoltFile, file);
     Cv = problem.isEmpty() ? profiles::readVoltammogram(file.text) : profiles::Voltammogram{};
     if (problem.isEmpty() && !Cv.error.empty()) {
         problem = QString::fromStdString(Cv.error);
@@ -341,9 +339,8 @@ void ProfileTutorial::Plot1_MouseDown(double y) {
         return;
     }
 
-    QString path;
     profiles::FileText file;
-    QString problem = fileText(ConcFile, path, file);
+    QString problem = fileText(ConcFile, file);
     profiles::Profiles found;
     if (problem.isEmpty()) {
         found = profiles::readProfiles(file.text, k);
