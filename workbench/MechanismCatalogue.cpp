@@ -152,14 +152,16 @@ void SimulatorParts::selectMechanism(int m) {
     applyMechanism(s, entry); // Initialvalues, then the mechanism's tables
 
     // The potentials go through their bars; a bar that moves stores its value.
+    ScrollBar* eneglim = control("Eneglimbar").bar;
+    ScrollBar* eposlim = control("Eposlimbar").bar;
     if (entry.negativeLimitFirst) {
-        Eneglimbar->setValue(entry.eneglimBar);
-        Eposlimbar->setValue(entry.eposlimBar);
+        eneglim->setValue(entry.eneglimBar);
+        eposlim->setValue(entry.eposlimBar);
     } else {
-        Eposlimbar->setValue(entry.eposlimBar);
-        Eneglimbar->setValue(entry.eneglimBar);
+        eposlim->setValue(entry.eposlimBar);
+        eneglim->setValue(entry.eneglimBar);
     }
-    Einitbar->setValue(entry.einitBar);
+    control("Einitbar").bar->setValue(entry.einitBar);
 
     showMethods(m);
     if (entry.algorithm == KineticsMethod::None) {

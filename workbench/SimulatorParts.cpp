@@ -84,7 +84,8 @@ const SimulatorOptions& tutorialOptions() {
 
 SimulatorParts::SimulatorParts(SimulatorHost& host, QWidget* window,
                                const SimulatorOptions& options)
-    : QObject(window), host_(host), options_(options), state_(std::make_unique<SimulatorState>()) {
+    : QObject(window), host_(host), options_(options), state_(std::make_unique<SimulatorState>()),
+      controls_(parameterControls().size()) {
     buildRegions(window);
     buildErrorPanel(window);
 }

@@ -14,12 +14,14 @@
 #include "core/SimulatorState.h"
 #include "display/Voltammogram.h"
 #include "workbench/DiagramLayout.h"
+#include "workbench/ParameterTable.h"
 
 #include <QObject>
 #include <QPixmap>
 
 #include <array>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 class QAction;
@@ -34,7 +36,6 @@ namespace tarnix {
 class ClickLabel;
 class ClickPicture;
 class ScrollBar;
-struct BarRule;
 
 // One icon of the reaction list: its picture pair (resource stem, "_0" and
 // "_1" appended) and the places of the unselected and the selected picture.
@@ -157,10 +158,12 @@ public:
     void applyControls();
     void chooseAlgorithm(KineticsMethod method); // AlgFD_Click to AlgCN_Click
     void AlgNone();
-    void posdirect_Click();
-    void negdirect_Click();
-    void modebgndon_Click();
-    void modebgnoff_Click();
+    void chooseDirection(int direction); // +1 or -1
+    void chooseBackground(bool on);
+    void posdirect_Click() { chooseDirection(1); }
+    void negdirect_Click() { chooseDirection(-1); }
+    void modebgndon_Click() { chooseBackground(true); }
+    void modebgnoff_Click() { chooseBackground(false); }
 
     // Window-level parts the host stacks, moves or shows.
     QWidget* WinParameters = nullptr;
@@ -198,47 +201,24 @@ private:
     void showRefusal(const RunOutcome& outcome);
     void afterChoice();
 
-    // Parameter controls.
-    void connectBar(ScrollBar* bar, void (SimulatorParts::*scroll)(),
-                    void (SimulatorParts::*change)());
-    void applyBar(ScrollBar* bar, const BarRule& rule, double& variable, QLabel* value,
-                  QLabel* printed, QWidget* unit);
+    // Parameter controls: one row each (ParameterTable.h), with its widgets.
+    struct ControlWidgets {
+        ScrollBar* bar = nullptr;
+        QLabel* value = nullptr;   // under the bar
+        QLabel* printed = nullptr; // in the printed summary
+        QLabel* unit = nullptr;    // behind the printed value
+        QLabel* squared = nullptr; // the printed unit's "2"
+    };
+    void buildControls(ControlPanel panel, QWidget* parent);
+    void buildControl(std::size_t row, QWidget* parent);
+    void scrollControl(std::size_t row);
+    void changeControl(std::size_t row);
+    std::size_t controlRow(std::string_view name) const;
+    ControlWidgets& control(std::string_view name);
+    int selectionFor(ControlPanel panel) const;
+    void Einitbar_Change(); // a refused run shows the initial potential again
     void setPrinted(QLabel* label, const QString& text);
-    void Einitbar_Scroll();
-    void Einitbar_Change();
-    void Eposlimbar_Scroll();
-    void Eposlimbar_Change();
-    void Eneglimbar_Scroll();
-    void Eneglimbar_Change();
-    void Ncyclesbar_Scroll();
-    void Ncyclesbar_Change();
-    void Ratebar_Scroll();
-    void Ratebar_Change();
-    void tempbar_Scroll();
-    void tempbar_Change();
-    void diameterbar_Scroll();
-    void diameterbar_Change();
-    void CapacitanceBar_Scroll();
-    void CapacitanceBar_Change();
-    void Cellresbar_Scroll();
-    void Cellresbar_Change();
-    void DiffCoefbar_Scroll();
-    void DiffCoefbar_Change();
 
-    // Editor bars.
-    void concbar_Scroll();
-    void concbar_Change();
-    void diffbar_Scroll();
-    void diffbar_Change();
-    void Potentialbar_Scroll();
-    void Potentialbar_Change();
-    void Heterobar_Scroll();
-    void Heterobar_Change();
-    void homratebar_Scroll();
-    void homratebar_Change();
-    void editorScroll(const ScrollBar* bar, const BarRule& rule, ItemArray& values, int selection,
-                      QLabel* boxLabel);
-    void editorChange(QLabel* boxLabel, QLabel* diagramLabel);
     void closeEditor(QWidget* box);
     void openEditor(QWidget* box);
     const MechanismEntry* currentEntry() const;
@@ -254,28 +234,8 @@ private:
 
     ClickLabel* BtnNumeric = nullptr;
 
-    // Signal and cell panels.
-    ScrollBar* Einitbar = nullptr;
-    ScrollBar* Eposlimbar = nullptr;
-    ScrollBar* Eneglimbar = nullptr;
-    ScrollBar* Ncyclesbar = nullptr;
-    ScrollBar* ratebar = nullptr;
-    ScrollBar* tempbar = nullptr;
-    ScrollBar* diameterbar = nullptr;
-    ScrollBar* CapacitanceBar = nullptr;
-    ScrollBar* Cellresbar = nullptr;
-    ScrollBar* DiffCoefbar = nullptr;
+    std::vector<ControlWidgets> controls_; // by row of parameterControls()
     QLabel* RateCaption = nullptr;
-    QLabel* Einitlabl = nullptr;
-    QLabel* poslimlabl = nullptr;
-    QLabel* neglimlabl = nullptr;
-    QLabel* Ncycleslabl = nullptr;
-    QLabel* ratelabl = nullptr;
-    QLabel* Templabl = nullptr;
-    QLabel* diameterlabl = nullptr;
-    QLabel* Cdlabl = nullptr;
-    QLabel* Rslabl = nullptr;
-    QLabel* Dxlabl = nullptr;
     QRadioButton* posdirect = nullptr;
     QRadioButton* negdirect = nullptr;
     QRadioButton* modebgndon = nullptr;
@@ -283,28 +243,9 @@ private:
     std::array<QRadioButton*, LastMethod + 1> algorithmButtons{}; // Panel choice, by code
     std::array<QAction*, LastMethod + 1> algorithmItems{};        // MenuBar choice, by code
 
-    // Printed parameter panel.
-    QLabel* Pinitial = nullptr;
-    QLabel* Ppos = nullptr;
-    QLabel* PNeg = nullptr;
-    QLabel* Pcycles = nullptr;
-    QLabel* PRate = nullptr;
+    // Printed parameter panel: the two choices.
     QLabel* PDirection = nullptr;
     QLabel* PBackground = nullptr;
-    QLabel* Ptemp = nullptr;
-    QLabel* PDiameter = nullptr;
-    QLabel* PResistance = nullptr;
-    QLabel* PCapacitance = nullptr;
-    QLabel* PDiffusion = nullptr;
-    QLabel* Punitinitial = nullptr;
-    QLabel* PunitPlim = nullptr;
-    QLabel* PunitNlim = nullptr;
-    QLabel* Punitrate = nullptr;
-    QLabel* PunitTemp = nullptr;
-    QLabel* PUnitDiameter = nullptr;
-    QLabel* PUnitResistance = nullptr;
-    QLabel* PUnitCap = nullptr;
-    QLabel* PUnitCap2 = nullptr;
 
     // Reaction list and diagram.
     std::vector<std::array<ClickPicture*, 2>> iconmech; // [entry - 1][form]
@@ -315,20 +256,10 @@ private:
     std::array<QLabel*, 3> MhetID{}, Mhetlabl{}, MPotID{}, Mpotlabl{};
     std::array<QLabel*, 4> MhomID{}, Mhomlabl{};
 
-    // Editors.
-    ScrollBar* concbar = nullptr;
-    ScrollBar* diffbar = nullptr;
-    ScrollBar* Potentialbar = nullptr;
-    ScrollBar* Heterobar = nullptr;
-    ScrollBar* homratebar = nullptr;
+    // Editors' headers.
     QLabel* speciesconclabl = nullptr;
-    QLabel* conclabl = nullptr;
-    QLabel* difflabl = nullptr;
     QLabel* Rxnlabl = nullptr;
-    QLabel* Potentiallabl = nullptr;
-    QLabel* Heterolabl = nullptr;
     QLabel* HomRxnlabl = nullptr;
-    QLabel* homratelabl = nullptr;
 };
 
 } // namespace tarnix
