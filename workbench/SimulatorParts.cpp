@@ -155,6 +155,54 @@ void SimulatorParts::buildErrorPanel(QWidget* window) {
     errorbox->hide();
 }
 
+QWidget* SimulatorParts::region(Region r) const {
+    switch (r) {
+    case Region::ParameterWindow:
+        return WinParameters;
+    case Region::ReactionList:
+        return WinRxnList;
+    case Region::Diagram:
+        return HalfWinMech;
+    case Region::ErrorPanel:
+        return errorbox;
+    case Region::PrintedSummary:
+        return WinPrintParameters;
+    case Region::BackgroundChoice:
+        return OptionsBackgd;
+    }
+    return nullptr;
+}
+
+void SimulatorParts::showReactionList() {
+    WinRxnList->show();
+    WinParameters->hide();
+    HalfWinMech->hide();
+}
+
+void SimulatorParts::showParameterWindow() {
+    WinRxnList->hide();
+    WinParameters->show();
+    HalfWinProcTop();
+}
+
+void SimulatorParts::hideParameterSide() {
+    WinParameters->hide();
+    HalfWinMech->hide();
+    WinRxnList->hide();
+}
+
+void SimulatorParts::closeEditors() {
+    HalfWinSignal->show();
+    BoxHomRate->hide();
+    BoxConc->hide();
+    BoxEmech->hide();
+}
+
+void SimulatorParts::showError(const QString& message) {
+    errorlabel->setText(message);
+    errorboxprocedure();
+}
+
 void SimulatorParts::CommSigOpt_Click(int) {
     HalfWinMech->show();
     HalfWinSignal->show();

@@ -165,24 +165,30 @@ public:
     void modebgndon_Click() { chooseBackground(true); }
     void modebgnoff_Click() { chooseBackground(false); }
 
-    // Window-level parts the host stacks, moves or shows.
-    QWidget* WinParameters = nullptr;
-    QWidget* WinRxnList = nullptr;
-    QWidget* HalfWinMech = nullptr;
-    QWidget* HalfWinSignal = nullptr;
-    QWidget* HalfWinCell = nullptr;
-    QWidget* HalfWinNumOptions = nullptr; // Panel choice only
-    QWidget* BoxConc = nullptr;
-    QWidget* BoxEmech = nullptr;
-    QWidget* BoxHomRate = nullptr;
-    QWidget* errorbox = nullptr;
-    QLabel* errorlabel = nullptr;
-    QWidget* WinPrintParameters = nullptr; // printed summary only
-    QMenuBar* menuBar = nullptr;           // MenuBar choice only
-    QMenu* KineticsMenu = nullptr;
-    QWidget* OptionsBackgd = nullptr; // the "Background" frame
+    // The parts' regions that a host stacks, moves or hides.
+    enum class Region {
+        ParameterWindow,  // `WinParameters`
+        ReactionList,     // `WinRxnList`
+        Diagram,          // `HalfWinMech`
+        ErrorPanel,       // `errorbox`
+        PrintedSummary,   // `WinPrintParameters`, printed summary only
+        BackgroundChoice, // the "Background" frame
+    };
+    QWidget* region(Region r) const;
+    // The window's menu bar with the "Numerical Tools" menu (MenuBar choice only).
+    QMenuBar* windowMenuBar() const { return menuBar; }
     // The scan-rate bar with its caption and value label.
     std::array<QWidget*, 3> scanRateControls() const;
+
+    // The views of the parameter side: the reaction list; the parameter window
+    // with the diagram on top; neither (the detailed view covers them).
+    void showReactionList();
+    void showParameterWindow();
+    void hideParameterSide();
+    // The signal panel in place of any open editor.
+    void closeEditors();
+    // A message of the host in the error panel.
+    void showError(const QString& message);
 
 private:
     void buildRegions(QWidget* window);
@@ -225,6 +231,23 @@ private:
     // Picture of the tile of species index + 1 of the current mechanism.
     QPixmap speciesTile(int index, bool highlighted) const;
     void placeValue(QLabel* caption, QLabel* value, int left, int top, double number);
+
+    // Window-level parts.
+    QWidget* WinParameters = nullptr;
+    QWidget* WinRxnList = nullptr;
+    QWidget* HalfWinMech = nullptr;
+    QWidget* HalfWinSignal = nullptr;
+    QWidget* HalfWinCell = nullptr;
+    QWidget* HalfWinNumOptions = nullptr; // Panel choice only
+    QWidget* BoxConc = nullptr;
+    QWidget* BoxEmech = nullptr;
+    QWidget* BoxHomRate = nullptr;
+    QWidget* errorbox = nullptr;
+    QLabel* errorlabel = nullptr;
+    QWidget* WinPrintParameters = nullptr; // printed summary only
+    QMenuBar* menuBar = nullptr;           // MenuBar choice only
+    QMenu* KineticsMenu = nullptr;
+    QWidget* OptionsBackgd = nullptr; // the "Background" frame
 
     SimulatorHost& host_;
     const SimulatorOptions& options_;

@@ -29,7 +29,8 @@ SimulatorScreen::SimulatorScreen(QWidget* parent)
     parts_->setRunCommand(CommCalc);
     // Esc closes the error panel, or else the detailed view.
     closeOnEscape(this, ZoomVolta, [this] { Plot_Click(1); });
-    closeOnEscape(this, parts_->errorbox, [this] { errorboxcommand_Click(); });
+    closeOnEscape(this, parts_->region(SimulatorParts::Region::ErrorPanel),
+                  [this] { errorboxcommand_Click(); });
     load();
 }
 
@@ -121,9 +122,11 @@ void SimulatorScreen::buildPlots() {
     }
 
     // Stacking at window level, bottom first.
-    for (QWidget* w : {parts_->WinParameters, parts_->WinRxnList, static_cast<QWidget*>(ZoomVolta),
-                       parts_->HalfWinMech, static_cast<QWidget*>(plots_.Generator),
-                       static_cast<QWidget*>(plots_.Plot[0]), parts_->errorbox}) {
+    using Region = SimulatorParts::Region;
+    for (QWidget* w : {parts_->region(Region::ParameterWindow),
+                       parts_->region(Region::ReactionList), static_cast<QWidget*>(ZoomVolta),
+                       parts_->region(Region::Diagram), static_cast<QWidget*>(plots_.Generator),
+                       static_cast<QWidget*>(plots_.Plot[0]), parts_->region(Region::ErrorPanel)}) {
         w->raise();
     }
 }
@@ -139,16 +142,12 @@ void SimulatorScreen::load() {
 }
 
 void SimulatorScreen::IconRxnList_Click() {
-    parts_->WinRxnList->show();
-    parts_->WinParameters->hide();
-    parts_->HalfWinMech->hide();
+    parts_->showReactionList();
     highlightView(IconRxnList);
 }
 
 void SimulatorScreen::IconParameters_Click() {
-    parts_->WinRxnList->hide();
-    parts_->WinParameters->show();
-    parts_->HalfWinProcTop();
+    parts_->showParameterWindow();
     highlightView(IconParameters);
 }
 
@@ -178,12 +177,9 @@ void SimulatorScreen::mechanismSelected() {
     screenState().ZoomOn = false;
     screenState().RunDone = false;
     plots_.Plot[0]->show();
-    parts_->HalfWinSignal->show();
     IconParameters_Click();
     plots_.Generator->show();
-    parts_->BoxHomRate->hide();
-    parts_->BoxConc->hide();
-    parts_->BoxEmech->hide();
+    parts_->closeEditors();
 }
 
 void SimulatorScreen::showParameterWindow() {
@@ -208,11 +204,9 @@ void SimulatorScreen::Plot_Click(int index) {
     }
     if (index == 0) {
         view.ZoomOn = true;
-        for (QWidget* w :
-             {parts_->WinParameters, parts_->HalfWinMech, parts_->WinRxnList,
-              static_cast<QWidget*>(plots_.Generator), static_cast<QWidget*>(CommCalc)}) {
-            w->hide();
-        }
+        parts_->hideParameterSide();
+        plots_.Generator->hide();
+        CommCalc->hide();
         ZoomVolta->show();
         const int m = s.MechanismNumber;
         if (m == 1 || m == 3) {
@@ -224,9 +218,7 @@ void SimulatorScreen::Plot_Click(int index) {
         ZoomVolta->hideReadings();
         view.ZoomOn = false;
         ZoomVolta->hide();
-        parts_->WinParameters->show();
-        parts_->HalfWinProcTop();
-        parts_->WinRxnList->hide();
+        parts_->showParameterWindow();
         plots_.Generator->show();
         CommCalc->show();
     }
@@ -249,10 +241,9 @@ void SimulatorScreen::PrintForm_Click() {
     bool printed = false;
     withPrintLayout([&] { printed = printWindow(this); });
     if (!printed) {
-        parts_->errorlabel->setText(
-            QStringLiteral("Your printer is offline or is not connected, please try again."));
         const bool runDone = screenState().RunDone;
-        parts_->errorboxprocedure();
+        parts_->showError(
+            QStringLiteral("Your printer is offline or is not connected, please try again."));
         screenState().RunDone = runDone;
     }
 }
@@ -260,8 +251,8 @@ void SimulatorScreen::PrintForm_Click() {
 // The parameter summary shows, the mechanism diagram moves below the detailed
 // view into the summary's blank middle, and the window grows to hold them.
 void SimulatorScreen::withPrintLayout(const std::function<void()>& output) {
-    QWidget* summary = parts_->WinPrintParameters;
-    QWidget* diagram = parts_->HalfWinMech;
+    QWidget* summary = parts_->region(SimulatorParts::Region::PrintedSummary);
+    QWidget* diagram = parts_->region(SimulatorParts::Region::Diagram);
     summary->show();
     summary->raise();
     placeAt(diagram, 1800, 6600);
