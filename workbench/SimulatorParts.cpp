@@ -3,6 +3,8 @@
 
 #include "workbench/SimulatorParts.h"
 
+#include "workbench/ErrorPanel.h"
+
 #include "shell/Clickable.h"
 #include "shell/Controls.h"
 #include "shell/Layout.h"
@@ -140,19 +142,7 @@ void SimulatorParts::buildRegions(QWidget* window) {
 }
 
 void SimulatorParts::buildErrorPanel(QWidget* window) {
-    const At at = options_.errorPanel;
-    errorbox =
-        makePanel(window, QStringLiteral("errorbox"), LightGrey, at.left, at.top, 3735, 1335);
-    makeTitle(errorbox, QStringLiteral("Label15"), QStringLiteral("Please Modify Parameter"), 0,
-              -15, 3735, 375, controlFont(13.5));
-    errorlabel =
-        makeLabel(errorbox, QStringLiteral("errorlabel"), QStringLiteral("Error Text Goes Here..."),
-                  options_.errorLabelLeft, 375, 2895, 855, controlFont(9.75), Navy);
-    errorlabel->setWordWrap(true);
-    auto* ok = makeCommand(errorbox, QStringLiteral("Errorboxcommand"), QStringLiteral("OK"), 3120,
-                           840, 495, 375, controlFont(9.75, true), true);
-    connect(ok, &ClickLabel::clicked, this, &SimulatorParts::errorboxcommand_Click);
-    errorbox->hide();
+    errorPanel_ = new ErrorPanel(window, options_.errorPanel, options_.errorLabelLeft);
 }
 
 QWidget* SimulatorParts::region(Region r) const {
@@ -164,7 +154,7 @@ QWidget* SimulatorParts::region(Region r) const {
     case Region::Diagram:
         return HalfWinMech;
     case Region::ErrorPanel:
-        return errorbox;
+        return errorPanel_->widget();
     case Region::PrintedSummary:
         return WinPrintParameters;
     case Region::BackgroundChoice:
@@ -199,7 +189,7 @@ void SimulatorParts::closeEditors() {
 }
 
 void SimulatorParts::showError(const QString& message) {
-    errorlabel->setText(message);
+    errorPanel_->setMessage(message);
     errorboxprocedure();
 }
 
@@ -264,20 +254,16 @@ void SimulatorParts::MechSelectReset() {
 }
 
 void SimulatorParts::errorboxprocedure() {
-    errorbox->show();
-    if (runCommand_ != nullptr) {
-        runCommand_->hide();
-    }
-    errorbox->repaint();
+    errorPanel_->open();
     screen_.RunDone = false;
 }
 
+void SimulatorParts::setRunCommand(QWidget* command) {
+    errorPanel_->setRunCommand(command);
+}
+
 void SimulatorParts::errorboxcommand_Click() {
-    errorbox->hide();
-    errorlabel->setText(QString());
-    if (runCommand_ != nullptr) {
-        runCommand_->show();
-    }
+    errorPanel_->close();
 }
 
 void SimulatorParts::CalculateIt() {
@@ -297,7 +283,7 @@ void SimulatorParts::CalculateIt() {
 // offending value comes up (on a screen that never shows its parameter
 // window, the panels change inside it unseen).
 void SimulatorParts::showRefusal(const RunOutcome& outcome) {
-    errorlabel->setText(
+    errorPanel_->setMessage(
         QString::fromUtf8(outcome.message.data(), static_cast<qsizetype>(outcome.message.size())));
     host_.showParameterWindow();
     switch (outcome.panel) {

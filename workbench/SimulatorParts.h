@@ -34,6 +34,7 @@ class QWidget;
 namespace tarnix {
 
 class ClickLabel;
+class ErrorPanel;
 class ClickPicture;
 class ScrollBar;
 
@@ -133,7 +134,7 @@ public:
     void errorboxprocedure();
     void errorboxcommand_Click();
     // A command hidden while the error panel shows ("Run Experiment").
-    void setRunCommand(QWidget* command) { runCommand_ = command; }
+    void setRunCommand(QWidget* command);
 
     // Clearing and panel helpers.
     void Invisible();
@@ -242,8 +243,7 @@ private:
     QWidget* BoxConc = nullptr;
     QWidget* BoxEmech = nullptr;
     QWidget* BoxHomRate = nullptr;
-    QWidget* errorbox = nullptr;
-    QLabel* errorlabel = nullptr;
+    ErrorPanel* errorPanel_ = nullptr;
     QWidget* WinPrintParameters = nullptr; // printed summary only
     QMenuBar* menuBar = nullptr;           // MenuBar choice only
     QMenu* KineticsMenu = nullptr;
@@ -253,7 +253,6 @@ private:
     const SimulatorOptions& options_;
     std::unique_ptr<SimulatorState> state_;
     ScreenState screen_;
-    QWidget* runCommand_ = nullptr;
 
     ClickLabel* BtnNumeric = nullptr;
 
