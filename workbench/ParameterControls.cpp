@@ -3,6 +3,7 @@
 
 #include "workbench/SimulatorParts.h"
 
+#include "workbench/MethodChoices.h"
 #include "workbench/ParameterTable.h"
 
 #include "core/ControlRules.h"
@@ -26,31 +27,7 @@
 
 namespace tarnix {
 
-namespace {
-
-// The method choices: the option button of the panel and the item of the
-// menu. The panel shows the methods' own captions; the menu has its own
-// names and shorter captions, and never offers Crank-Nicolson.
-struct MethodControl {
-    KineticsMethod method;
-    const char* buttonName;
-    const char* itemName;
-    const char* itemCaption;
-    bool offeredInMenu;
-};
-
-constexpr MethodControl methodControls[] = {
-    {KineticsMethod::FiniteDifference, "AlgFD", "AlgFD", "Finite Difference", true},
-    {KineticsMethod::AdaptiveFiniteDifference, "AlgAdapFD", "AlgAdpFD", "Adap Finite Difference",
-     true},
-    {KineticsMethod::RungeKutta, "AlgRK4", "AlgRK4", "Fourth Order Runge Kutta", true},
-    {KineticsMethod::AdaptiveRungeKutta, "AlgAdapRK4", "AlgAdapRK4",
-     "Adap Fourth Order Runge Kutta", true},
-    {KineticsMethod::Integral, "AlgIntegral", "AlgIntegeral", "Integral", true},
-    {KineticsMethod::CrankNicolson, "AlgCN", "AlgCN", "Crank Nicholson", false},
-};
-
-} // namespace
+namespace {} // namespace
 
 // The bar of a row with its caption and value label, on `parent`.
 void SimulatorParts::buildControl(std::size_t row, QWidget* parent) {
@@ -205,53 +182,6 @@ void SimulatorParts::buildCellPanel() {
     HalfWinCell->hide();
 }
 
-void SimulatorParts::buildNumericPanel() {
-    HalfWinNumOptions = makePanel(WinParameters, QStringLiteral("HalfWinNumOptions"), LightGrey,
-                                  1200, 3120, 3105, 2580);
-    QWidget* p = HalfWinNumOptions;
-    makeTitle(p, QStringLiteral("Label49"), QStringLiteral("Numerical Options"), 0, 0, 3090, 315,
-              controlFont(8.25, true));
-    for (const MethodControl& m : methodControls) {
-        const int code = methodCode(m.method);
-        const std::string_view caption = methodInfo(m.method).caption;
-        auto* b = new QRadioButton(
-            QLatin1String(caption.data(), static_cast<qsizetype>(caption.size())), p);
-        b->setObjectName(QLatin1String(m.buttonName));
-        b->setFont(controlFont());
-        place(b, 240, 480 + 360 * (code - 1), 2760, 255);
-        connect(b, &QRadioButton::clicked, this, [this, m] { chooseAlgorithm(m.method); });
-        algorithmButtons[code] = b;
-    }
-    algorithmButtons[1]->setChecked(true);
-    auto* signal = makeCommand(p, QStringLiteral("commsigopt(1)"), QStringLiteral("Signal Options"),
-                               2160, 1890, 855, 615, controlFont(9.75, true), true);
-    signal->setWordWrap(true);
-    connect(signal, &ClickLabel::clicked, this, [this] { CommSigOpt_Click(1); });
-    HalfWinNumOptions->hide();
-}
-
-// The "Numerical Tools" menu on the menu bar of the window that holds `window`:
-// one checkable item per method; "Crank Nicholson"
-// is never offered.
-void SimulatorParts::buildNumericMenu(QWidget* window) {
-    menuBar = new QMenuBar(window->window());
-    menuBar->setObjectName(QStringLiteral("menuBar"));
-    KineticsMenu = menuBar->addMenu(QStringLiteral("Numerical Tools"));
-    KineticsMenu->setObjectName(QStringLiteral("KineticsMenu"));
-    for (const MethodControl& m : methodControls) {
-        QAction* a = KineticsMenu->addAction(QLatin1String(m.itemCaption));
-        a->setObjectName(QLatin1String(m.itemName));
-        a->setCheckable(true);
-        a->setEnabled(m.offeredInMenu);
-        connect(a, &QAction::triggered, this, [this, m] { chooseAlgorithm(m.method); });
-        algorithmItems[methodCode(m.method)] = a;
-    }
-    // The button the bar shows when its menus do not fit is a control too.
-    if (auto* more = menuBar->findChild<QWidget*>(QStringLiteral("qt_menubar_ext_button"))) {
-        more->setAccessibleName(QStringLiteral("More menus"));
-    }
-}
-
 void SimulatorParts::buildPrintPanel(QWidget* window) {
     // It starts right under the detailed view's potential axis row, so the
     // printout keeps the axis values and title of the voltammogram.
@@ -381,27 +311,14 @@ void SimulatorParts::afterChoice() {
 void SimulatorParts::chooseAlgorithm(KineticsMethod method) {
     state_->Algorithm = method;
     host_.Clearit();
-    markAlgorithm(method);
+    methods_->mark(method);
 }
 
 void SimulatorParts::AlgNone() {
     state_->Algorithm = KineticsMethod::None;
     host_.Clearit();
     // The option buttons keep their choice; the menu shows no mark.
-    if (options_.methods == MethodChoice::MenuBar) {
-        markAlgorithm(KineticsMethod::None);
-    }
-}
-
-void SimulatorParts::markAlgorithm(KineticsMethod method) {
-    const int code = methodCode(method);
-    if (options_.methods == MethodChoice::Panel) {
-        algorithmButtons[code]->setChecked(true);
-        return;
-    }
-    for (int c = FirstChosenMethod; c <= LastMethod; ++c) {
-        algorithmItems[c]->setChecked(c == code);
-    }
+    methods_->mark(KineticsMethod::None);
 }
 
 // The numerical methods offered for catalogue entry `entry`: the command of
@@ -416,10 +333,7 @@ void SimulatorParts::showMethods(int entry) {
         }
         return;
     }
-    const bool tools = entry >= 3;
-    KineticsMenu->setTitle(tools ? QStringLiteral("Numerical Tools") : QStringLiteral("No Tools."));
-    KineticsMenu->menuAction()->setEnabled(tools);
-    KineticsMenu->setEnabled(tools);
+    methods_->offerMenu(entry >= 3);
 }
 
 void SimulatorParts::applyControls() {

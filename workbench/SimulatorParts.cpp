@@ -4,6 +4,7 @@
 #include "workbench/SimulatorParts.h"
 
 #include "workbench/ErrorPanel.h"
+#include "workbench/MethodChoices.h"
 
 #include "shell/Clickable.h"
 #include "shell/Controls.h"
@@ -109,11 +110,10 @@ void SimulatorParts::buildRegions(QWidget* window) {
     buildSignalPanel();
     buildEditors();
     buildCellPanel();
-    if (options_.methods == MethodChoice::Panel) {
-        buildNumericPanel();
-    } else {
-        buildNumericMenu(window);
-    }
+    methods_ = new MethodChoices(options_.methods, WinParameters, window);
+    HalfWinNumOptions = methods_->panel();
+    connect(methods_, &MethodChoices::chosen, this, &SimulatorParts::chooseAlgorithm);
+    connect(methods_, &MethodChoices::signalOptionsClicked, this, [this] { CommSigOpt_Click(1); });
     // Stacking inside the parameter window, bottom first.
     for (QWidget* w :
          {HalfWinSignal, BoxEmech, BoxHomRate, BoxConc, HalfWinCell, HalfWinNumOptions}) {

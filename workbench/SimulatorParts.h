@@ -14,6 +14,7 @@
 #include "core/SimulatorState.h"
 #include "display/Voltammogram.h"
 #include "workbench/DiagramLayout.h"
+#include "workbench/MethodChoices.h"
 #include "workbench/ParameterTable.h"
 
 #include <QObject>
@@ -59,11 +60,6 @@ struct RateControlsPlace {
     At bar;                // `ratebar`
     At value;              // `ratelabl`
     NamedPlace background; // the "Background" frame
-};
-
-enum class MethodChoice {
-    Panel,   // "Numerical Options" panel of option buttons, opened from the signal panel
-    MenuBar, // "Numerical Tools" menu of checkable items on the window's menu bar
 };
 
 struct SimulatorOptions {
@@ -177,7 +173,7 @@ public:
     };
     QWidget* region(Region r) const;
     // The window's menu bar with the "Numerical Tools" menu (MenuBar choice only).
-    QMenuBar* windowMenuBar() const { return menuBar; }
+    QMenuBar* windowMenuBar() const { return methods_->menuBar(); }
     // The scan-rate bar with its caption and value label.
     std::array<QWidget*, 3> scanRateControls() const;
 
@@ -197,14 +193,11 @@ private:
     void buildSignalPanel();
     void buildRateControls(QWidget* parent);
     void buildCellPanel();
-    void buildNumericPanel();
-    void buildNumericMenu(QWidget* window);
     void buildPrintPanel(QWidget* window);
     void buildReactionList();
     void buildDiagram();
     void buildEditors();
     void showMethods(int entry);
-    void markAlgorithm(KineticsMethod method);
     void showRefusal(const RunOutcome& outcome);
     void afterChoice();
 
@@ -239,14 +232,13 @@ private:
     QWidget* HalfWinMech = nullptr;
     QWidget* HalfWinSignal = nullptr;
     QWidget* HalfWinCell = nullptr;
-    QWidget* HalfWinNumOptions = nullptr; // Panel choice only
+    QWidget* HalfWinNumOptions = nullptr; // the methods' panel, Panel choice only
     QWidget* BoxConc = nullptr;
     QWidget* BoxEmech = nullptr;
     QWidget* BoxHomRate = nullptr;
     ErrorPanel* errorPanel_ = nullptr;
     QWidget* WinPrintParameters = nullptr; // printed summary only
-    QMenuBar* menuBar = nullptr;           // MenuBar choice only
-    QMenu* KineticsMenu = nullptr;
+    MethodChoices* methods_ = nullptr;
     QWidget* OptionsBackgd = nullptr; // the "Background" frame
 
     SimulatorHost& host_;
@@ -262,8 +254,6 @@ private:
     QRadioButton* negdirect = nullptr;
     QRadioButton* modebgndon = nullptr;
     QRadioButton* modebgnoff = nullptr;
-    std::array<QRadioButton*, LastMethod + 1> algorithmButtons{}; // Panel choice, by code
-    std::array<QAction*, LastMethod + 1> algorithmItems{};        // MenuBar choice, by code
 
     // Printed parameter panel: the two choices.
     QLabel* PDirection = nullptr;
