@@ -5,6 +5,7 @@
 
 #include "workbench/MethodChoices.h"
 #include "workbench/ParameterTable.h"
+#include "workbench/PrintedSummary.h"
 
 #include "core/ControlRules.h"
 #include "shell/Clickable.h"
@@ -182,58 +183,6 @@ void SimulatorParts::buildCellPanel() {
     HalfWinCell->hide();
 }
 
-void SimulatorParts::buildPrintPanel(QWidget* window) {
-    // It starts right under the detailed view's potential axis row, so the
-    // printout keeps the axis values and title of the voltammogram.
-    // It spans the window and reaches down to the bottom of the window as
-    // printed, so the page shows no band of the window's background.
-    WinPrintParameters = makePanel(window, QStringLiteral("WinPrintParameters"), Qt::white, 0, 5865,
-                                   9480, 10125 - 5865);
-    QWidget* p = WinPrintParameters;
-    makeTitle(p, QStringLiteral("Label32"), QStringLiteral("Parameters"), 0, 0, 9480, 255,
-              controlFont(8.25, true));
-    // The summary's columns are narrow: its labels use the narrow cut of the
-    // sans-serif face. A value stands at its place, or on its caption's row
-    // right of the caption where it would touch it; its unit keeps its row.
-    const QFont narrow = screenFont(QStringLiteral("Liberation Sans Narrow"), 8.25);
-    auto label = [&](const PlacedText& t, int left, int top) {
-        return makeLabel(p, QLatin1String(t.name), QLatin1String(t.text), left, top, 0, 0, narrow);
-    };
-    // A caption and its value; returns the value's label.
-    auto summaryRow = [&](const PlacedText& caption, const PlacedText& value) {
-        QLabel* c = label(caption, caption.at.left, caption.at.top);
-        const bool touches = value.at.top < topOf(c) + heightOf(c);
-        const int clear = leftOf(c) + widthOf(c) + 60;
-        return label(value, touches ? std::max(value.at.left, clear) : value.at.left,
-                     touches ? topOf(c) : value.at.top);
-    };
-    const auto rows = parameterControls();
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        const ParameterControl& c = rows[row];
-        if (c.printedCaption.name == nullptr) {
-            continue;
-        }
-        ControlWidgets& w = controls_[row];
-        w.printed = summaryRow(c.printedCaption, c.printedValue);
-        if (c.printedUnit.name != nullptr) {
-            w.unit = label(c.printedUnit, c.printedUnit.at.left, topOf(w.printed));
-        }
-        if (c.printedSquared.name != nullptr) {
-            w.squared = makeLabel(p, QLatin1String(c.printedSquared.name),
-                                  QLatin1String(c.printedSquared.text), c.printedSquared.at.left,
-                                  c.printedSquared.at.top, 0, 0,
-                                  screenFont(QStringLiteral("Liberation Sans Narrow"), 6.75));
-        }
-        if (c.panel == ControlPanel::RateControls) {
-            // The two choices follow the scan rate.
-            PDirection = summaryRow({"Label66", "Scan Direction:", {120, 2520}},
-                                    {"PDirection", "Positive", {960, 2640}});
-            PBackground = summaryRow({"Label67", "Background:", {120, 3120}},
-                                     {"PBackground", "Value", {1080, 3120}});
-        }
-    }
-}
-
 // One rule serves every bar: the stored value, its text under the bar, in the
 // printed panel (the unit moved behind it) or in the editor.
 void SimulatorParts::scrollControl(std::size_t row) {
@@ -247,11 +196,8 @@ void SimulatorParts::scrollControl(std::size_t row) {
     }
     const QString text = numberText(value);
     w.value->setText(text);
-    if (w.printed != nullptr) {
-        setValueText(w.printed, text, w.unit);
-    }
-    if (w.squared != nullptr) {
-        placeAt(w.squared, leftOf(w.unit) + widthOf(w.unit) + 10, topOf(w.squared));
+    if (summary_) {
+        summary_->setValue(row, text);
     }
 }
 
@@ -279,24 +225,23 @@ void SimulatorParts::Einitbar_Change() {
     changeControl(controlRow("Einitbar"));
 }
 
-void SimulatorParts::setPrinted(QLabel* label, const QString& text) {
-    if (label != nullptr) {
-        setAutoSizeText(label, text);
-    }
-}
-
 // The two choices: the stored value, the option marked, its word in the
 // printed summary; the background choice runs where the screen runs at each change.
 void SimulatorParts::chooseDirection(int direction) {
     state_->ScanDirection = direction;
     (direction > 0 ? posdirect : negdirect)->setChecked(true);
-    setPrinted(PDirection, direction > 0 ? QStringLiteral("Positive") : QStringLiteral("Negative"));
+    if (summary_) {
+        summary_->setDirection(direction > 0 ? QStringLiteral("Positive")
+                                             : QStringLiteral("Negative"));
+    }
     host_.Clearit();
 }
 void SimulatorParts::chooseBackground(bool on) {
     state_->BackgroundOn = on;
     (on ? modebgndon : modebgnoff)->setChecked(true);
-    setPrinted(PBackground, on ? QStringLiteral("On") : QStringLiteral("Off"));
+    if (summary_) {
+        summary_->setBackground(on ? QStringLiteral("On") : QStringLiteral("Off"));
+    }
     host_.Clearit();
     afterChoice();
 }

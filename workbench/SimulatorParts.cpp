@@ -5,6 +5,7 @@
 
 #include "workbench/ErrorPanel.h"
 #include "workbench/MethodChoices.h"
+#include "workbench/PrintedSummary.h"
 
 #include "shell/Clickable.h"
 #include "shell/Controls.h"
@@ -136,8 +137,7 @@ void SimulatorParts::buildRegions(QWidget* window) {
     buildDiagram();
 
     if (options_.printedSummary) {
-        buildPrintPanel(window);
-        WinPrintParameters->hide();
+        summary_ = std::make_unique<PrintedSummary>(window);
     }
 }
 
@@ -156,7 +156,7 @@ QWidget* SimulatorParts::region(Region r) const {
     case Region::ErrorPanel:
         return errorPanel_->widget();
     case Region::PrintedSummary:
-        return WinPrintParameters;
+        return summary_ ? summary_->widget() : nullptr;
     case Region::BackgroundChoice:
         return OptionsBackgd;
     }

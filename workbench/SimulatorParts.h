@@ -36,6 +36,7 @@ namespace tarnix {
 
 class ClickLabel;
 class ErrorPanel;
+class PrintedSummary;
 class ClickPicture;
 class ScrollBar;
 
@@ -193,7 +194,6 @@ private:
     void buildSignalPanel();
     void buildRateControls(QWidget* parent);
     void buildCellPanel();
-    void buildPrintPanel(QWidget* window);
     void buildReactionList();
     void buildDiagram();
     void buildEditors();
@@ -204,10 +204,7 @@ private:
     // Parameter controls: one row each (ParameterTable.h), with its widgets.
     struct ControlWidgets {
         ScrollBar* bar = nullptr;
-        QLabel* value = nullptr;   // under the bar
-        QLabel* printed = nullptr; // in the printed summary
-        QLabel* unit = nullptr;    // behind the printed value
-        QLabel* squared = nullptr; // the printed unit's "2"
+        QLabel* value = nullptr; // under the bar
     };
     void buildControls(ControlPanel panel, QWidget* parent);
     void buildControl(std::size_t row, QWidget* parent);
@@ -217,7 +214,6 @@ private:
     ControlWidgets& control(std::string_view name);
     int selectionFor(ControlPanel panel) const;
     void Einitbar_Change(); // a refused run shows the initial potential again
-    void setPrinted(QLabel* label, const QString& text);
 
     void closeEditor(QWidget* box);
     void openEditor(QWidget* box);
@@ -237,7 +233,7 @@ private:
     QWidget* BoxEmech = nullptr;
     QWidget* BoxHomRate = nullptr;
     ErrorPanel* errorPanel_ = nullptr;
-    QWidget* WinPrintParameters = nullptr; // printed summary only
+    std::unique_ptr<PrintedSummary> summary_; // printed summary only
     MethodChoices* methods_ = nullptr;
     QWidget* OptionsBackgd = nullptr; // the "Background" frame
 
@@ -254,10 +250,6 @@ private:
     QRadioButton* negdirect = nullptr;
     QRadioButton* modebgndon = nullptr;
     QRadioButton* modebgnoff = nullptr;
-
-    // Printed parameter panel: the two choices.
-    QLabel* PDirection = nullptr;
-    QLabel* PBackground = nullptr;
 
     // Reaction list and diagram.
     std::vector<std::array<ClickPicture*, 2>> iconmech; // [entry - 1][form]
