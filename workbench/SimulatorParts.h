@@ -133,10 +133,7 @@ public:
     // A command hidden while the error panel shows ("Run Experiment").
     void setRunCommand(QWidget* command);
 
-    // Clearing and panel helpers.
-    void Invisible();
-    void HalfWinProcTop();
-    void MechSelectReset();
+    // Panel switching.
     void CommSigOpt_Click(int index);
     void CommCellOpt_Click();
     void BtnNumeric_Click();
@@ -155,7 +152,6 @@ public:
     // diameter, capacitance, resistance, simulator diffusion coefficient.
     void applyControls();
     void chooseAlgorithm(KineticsMethod method); // AlgFD_Click to AlgCN_Click
-    void AlgNone();
     void chooseDirection(int direction); // +1 or -1
     void chooseBackground(bool on);
     void posdirect_Click() { chooseDirection(1); }
@@ -189,6 +185,12 @@ public:
     void showError(const QString& message);
 
 private:
+    // Clearing and panel helpers.
+    void Invisible();
+    void HalfWinProcTop();
+    void MechSelectReset();
+    void AlgNone();
+
     void buildRegions(QWidget* window);
     void buildErrorPanel(QWidget* window);
     void buildSignalPanel();
