@@ -1,30 +1,23 @@
-// Signal and cell panels, the choice of the numerical method (a panel of
-// option buttons or a menu), and the printed parameter panel that mirrors them.
+// The parameter bars built from their rows with the one scroll and change
+// handler, the signal and cell panels, the scan-rate controls, and the
+// direction, background and method choices.
 
 #include "workbench/SimulatorParts.h"
-
-#include "workbench/MethodChoices.h"
-#include "workbench/ParameterTable.h"
-#include "workbench/PrintedSummary.h"
 
 #include "core/ControlRules.h"
 #include "shell/Clickable.h"
 #include "shell/Controls.h"
-#include "shell/Fonts.h"
 #include "shell/Layout.h"
 #include "shell/NumberText.h"
 #include "shell/OptionFrame.h"
 #include "shell/ScrollBar.h"
-#include "shell/UnitLabel.h"
 #include "shell/ValueEntry.h"
+#include "workbench/MethodChoices.h"
+#include "workbench/ParameterTable.h"
+#include "workbench/PrintedSummary.h"
 
-#include <QAction>
 #include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
 #include <QRadioButton>
-
-#include <algorithm>
 
 namespace tarnix {
 
