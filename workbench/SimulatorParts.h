@@ -152,7 +152,7 @@ public:
     // diameter, capacitance, resistance, simulator diffusion coefficient.
     void applyControls();
     void chooseAlgorithm(KineticsMethod method); // AlgFD_Click to AlgCN_Click
-    void chooseDirection(int direction); // +1 or -1
+    void chooseDirection(int direction);         // +1 or -1
     void chooseBackground(bool on);
     void posdirect_Click() { chooseDirection(1); }
     void negdirect_Click() { chooseDirection(-1); }
