@@ -23,7 +23,7 @@ inline std::unique_ptr<SimulatorState> heaviestRun(int method) {
     applyMechanismDefaults(*s, simulatorCatalogue()[4]);
     s->Ncycles = 4;
     s->HomRate[1] = 0.5;
-    s->Algorithm = method;
+    s->Algorithm = methodOfCode(method);
     return s;
 }
 

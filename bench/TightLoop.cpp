@@ -57,7 +57,7 @@ void tightLoopRun(const SimulatorState& p, const RunOutcome& setup, std::vector<
         const int m = p.CoupleTable[32 + k];
         two[k - 1] = {m, p.CoupleSpecies1[m], p.CoupleSpecies2[m], p.CoupleSpecies3[m]};
     }
-    const KineticsStep kin(p, method);
+    const KineticsStep kin(p, p.Algorithm);
     std::array<Exact, MaxSpecies> exact{};
     int exactCount = 0;
     if (method == 5) {

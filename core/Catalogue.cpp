@@ -9,7 +9,21 @@ namespace {
 std::vector<MechanismEntry> makeSimulatorCatalogue() {
     return {
         // 1: A+ + e- <=> A, reversible one-electron transfer, starting from A.
-        {1, 1, {"A", "A+"}, 1, {0.5}, 0, {1}, {}, {{2, 1, 0}}, {}, 30, 10, 10, false, 0},
+        {1,
+         1,
+         {"A", "A+"},
+         1,
+         {0.5},
+         0,
+         {1},
+         {},
+         {{2, 1, 0}},
+         {},
+         30,
+         10,
+         10,
+         false,
+         KineticsMethod::None},
         // 2: A <=> A- <=> A2-, two consecutive transfers.
         {2,
          2,
@@ -25,7 +39,7 @@ std::vector<MechanismEntry> makeSimulatorCatalogue() {
          10,
          30,
          false,
-         0},
+         KineticsMethod::None},
         // 3: A <=> A-, followed by A- -> B-.
         {3,
          1,
@@ -41,7 +55,7 @@ std::vector<MechanismEntry> makeSimulatorCatalogue() {
          10,
          30,
          false,
-         1},
+         KineticsMethod::FiniteDifference},
         // 4: A+ <=> A, A -> B, B+ <=> B; starting from A+.
         {4,
          1,
@@ -57,7 +71,7 @@ std::vector<MechanismEntry> makeSimulatorCatalogue() {
          10,
          30,
          false,
-         1},
+         KineticsMethod::FiniteDifference},
         // 5: A <=> A- <=> A2-, A2- -> B2-, B- <=> B2-.
         {5,
          2,
@@ -73,7 +87,7 @@ std::vector<MechanismEntry> makeSimulatorCatalogue() {
          10,
          10,
          false,
-         1},
+         KineticsMethod::FiniteDifference},
         // 6: A <=> A- <=> A2-, A- -> B-, A2- -> C2-.
         {6,
          2,
@@ -89,7 +103,7 @@ std::vector<MechanismEntry> makeSimulatorCatalogue() {
          10,
          30,
          false,
-         1},
+         KineticsMethod::FiniteDifference},
     };
 }
 
@@ -111,7 +125,7 @@ std::vector<MechanismEntry> makeTutorialCatalogue() {
                  10,
                  30,
                  true,
-                 1});
+                 KineticsMethod::FiniteDifference});
     t.push_back(sim[4]);
     t.back().MechanismNumber = 6;
     t.push_back(sim[5]);

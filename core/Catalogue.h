@@ -26,8 +26,8 @@ struct Reaction {
 };
 
 struct MechanismEntry {
-    float MechanismNumber;
-    float NumElectrons;
+    int MechanismNumber;
+    int NumElectrons;
     std::vector<std::string_view> species; // symbols of species 1..n: "A", "A+", "A2-", ...
     int startingSpecies;                   // the species at 0.0005 mol/L
     std::vector<double> formalPotentials;  // V, steps 1..NumHet
@@ -41,7 +41,7 @@ struct MechanismEntry {
     int eneglimBar;
     int einitBar;
     bool negativeLimitFirst;
-    int algorithm; // 0: no homogeneous kinetics; 1: finite difference
+    KineticsMethod algorithm; // None without homogeneous reactions
 };
 
 inline constexpr double StartingConcentration = 0.0005; // mol/L

@@ -9,16 +9,6 @@ namespace tarnix {
 
 namespace {
 
-enum KinCode {
-    None = 0,
-    Euler = 1,
-    AdaptiveEuler = 2,
-    RungeKutta = 3,
-    AdaptiveRungeKutta = 4,
-    Integral = 5,
-    CrankNicolson = 6
-};
-
 // The reactions of the mechanism with their dimensionless constants, read once
 // per step. Reactions whose constants are both zero change nothing and are left out.
 struct RateLaw {
@@ -37,18 +27,6 @@ struct RateLaw {
             if (kf != 0 || kb != 0) {
                 terms[count++] = {s.HomReactant[r], s.HomProduct[r], kf, kb};
             }
-        }
-    }
-
-    void derivative(const ItemArray& y, ItemArray& dy) const {
-        for (int i = 1; i <= species; ++i) {
-            dy[i] = 0;
-        }
-        for (int t = 0; t < count; ++t) {
-            const Term& r = terms[t];
-            const double rate = r.kb * y[r.product] - r.kf * y[r.reactant];
-            dy[r.reactant] += rate;
-            dy[r.product] -= rate;
         }
     }
 };
@@ -196,11 +174,12 @@ private:
 
 } // namespace
 
-KineticsStep::KineticsStep(const SimulatorState& s, int algorithm) : species_(s.NumSpecies) {
+KineticsStep::KineticsStep(const SimulatorState& s, KineticsMethod algorithm)
+    : species_(s.NumSpecies) {
     const RateLaw law(s);
-    if (algorithm == None || law.count == 0) {
+    if (algorithm == KineticsMethod::None || law.count == 0) {
         kind_ = Kind::Copy;
-    } else if (algorithm == Integral) {
+    } else if (algorithm == KineticsMethod::Integral) {
         kind_ = Kind::Exact;
         terms_ = law.count;
         for (int t = 0; t < law.count; ++t) {
@@ -213,17 +192,17 @@ KineticsStep::KineticsStep(const SimulatorState& s, int algorithm) : species_(s.
         kind_ = Kind::Matrix;
         Propagator step(law);
         switch (algorithm) {
-        case Euler:
+        case KineticsMethod::FiniteDifference:
             step.euler();
             break;
-        case AdaptiveEuler:
+        case KineticsMethod::AdaptiveFiniteDifference:
             step.adaptive(1, s.KinTolerance);
             break;
-        case AdaptiveRungeKutta:
+        case KineticsMethod::AdaptiveRungeKutta:
             step.adaptive(4, s.KinTolerance);
             break;
-        case RungeKutta:
-        case CrankNicolson: // implicit diffusion, with the fourth-order kinetics
+        case KineticsMethod::RungeKutta:
+        case KineticsMethod::CrankNicolson: // implicit diffusion, with the fourth-order kinetics
         default:
             step.rungeKutta();
             break;
@@ -405,11 +384,7 @@ void KineticsStep::applyReactions(SimulatorState& s) const {
     }
 }
 
-void kinetics(const ItemArray& y, ItemArray& dy, const SimulatorState& s) {
-    RateLaw(s).derivative(y, dy);
-}
-
-void KinMethod(SimulatorState& s, int algorithm) {
+void KinMethod(SimulatorState& s, KineticsMethod algorithm) {
     KineticsStep(s, algorithm).apply(s);
 }
 

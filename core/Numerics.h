@@ -3,6 +3,7 @@
 // homogeneous kinetics and the double-layer charging current. Each works on
 // the simulator state and is called by the run driver once per step.
 
+#include "core/KineticsMethods.h"
 #include "core/SimulatorState.h"
 
 namespace tarnix {
@@ -18,21 +19,15 @@ void flux(SimulatorState& s);
 void explicitDiffusion(SimulatorState& s);
 void crankNicolsonDiffusion(SimulatorState& s);
 
-// Rate law of the homogeneous reactions in one box: y holds the
-// concentrations of species 1..NumSpecies, dy receives their rates of change
-// per unit of dimensionless time.
-void kinetics(const ItemArray& y, ItemArray& dy, const SimulatorState& s);
-
 // The homogeneous reactions over one step in every box, from NewConc into
-// Conc, by the method of the given code (0 none, 1 Euler, 2 adaptive Euler,
-// 3 Runge-Kutta 4, 4 adaptive Runge-Kutta 4, 5 exact integral, 6 as 3).
+// Conc, by the given method (Crank-Nicolson's kinetics is Runge-Kutta's).
 // The rate law does not change during a run, so what depends only on the
 // rate constants and the method (the step matrix of the reacting species, or
 // the decay factors of the exact integral) is built once, at construction;
 // apply() then runs species by species over the contiguous boxes of the grid.
 class KineticsStep {
 public:
-    KineticsStep(const SimulatorState& s, int algorithm);
+    KineticsStep(const SimulatorState& s, KineticsMethod algorithm);
     void apply(SimulatorState& s) const;
 
     // Whether the method writes the boxes of each species (else apply() copies them).
@@ -40,7 +35,7 @@ public:
     // apply() without the copies: only the species the method touches.
     void applyReactions(SimulatorState& s) const;
 
-    // The step matrix, for methods other than 0 and 5: row i gives the new
+    // The step matrix, for methods other than None and Integral: row i gives the new
     // concentration of reactingSpecies(i) from those of all reacting species.
     int reacting() const { return reacting_; }
     int reactingSpecies(int i) const { return reactingSpecies_[i]; }
@@ -73,7 +68,7 @@ private:
 void diffuseAndReact(SimulatorState& s, const KineticsStep& kinetics, bool implicit);
 
 // One step of the homogeneous reactions, the step built and applied at once.
-void KinMethod(SimulatorState& s, int algorithm);
+void KinMethod(SimulatorState& s, KineticsMethod algorithm);
 
 // Background (charging) current of the present step, mA, from the sweep
 // direction after any reversal and the previous step's background current.

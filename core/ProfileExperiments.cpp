@@ -117,7 +117,7 @@ ExperimentData runExperiment(int n) {
     s->HomRate[1] = set.rates[1];
     s->HomRate[2] = set.rates[2];
     if (set.rates[1] == 0 && set.rates[2] == 0) {
-        s->Algorithm = 0;
+        s->Algorithm = KineticsMethod::None;
     }
 
     const int shown = speciesShown(n);

@@ -29,7 +29,7 @@ constexpr float LastPeakEntry = PeakEntries - 1;
 
 // Moves a peak counter on past a finished peak. Once the last entry is
 // reached the counter stays there, so the tables are never written past it.
-void advance(float& counter) {
+void advance(int& counter) {
     if (counter < LastPeakEntry) {
         counter += 1;
     }
@@ -38,8 +38,8 @@ void advance(float& counter) {
 void followPeaks(SimulatorState& s, int c, int p) {
     const auto& cur = s.Current[c];
     const auto& pot = s.Potential[c];
-    const int cath = static_cast<int>(s.CathPeakCount);
-    const int anod = static_cast<int>(s.AnodPeakCount);
+    const int cath = s.CathPeakCount;
+    const int anod = s.AnodPeakCount;
     if (cur[p] > s.CathPeakCurrent[cath] && s.Eapp < pot[p - 1]) {
         s.CathPeakCurrent[cath] = cur[p];
         s.CathPeakPotential[cath] = s.Eapp;
@@ -81,10 +81,10 @@ RunOutcome CalculateIt(SimulatorState& s, RunVariant variant, const PointObserve
     if (s.SimDiffCoef == 0) {
         return refuse(2, messages::SimDiffZero, ParameterPanel::Cell);
     }
-    if (simulator && s.BackgroundOn == 1 && s.Capacitance == 0) {
+    if (simulator && s.BackgroundOn && s.Capacitance == 0) {
         return refuse(3, messages::CapacitanceZero, ParameterPanel::Cell);
     }
-    if (simulator && s.BackgroundOn == 1 && s.CellResistance == 0) {
+    if (simulator && s.BackgroundOn && s.CellResistance == 0) {
         return refuse(4, messages::ResistanceZero, ParameterPanel::Cell);
     }
     if (position(s.Einit) > position(s.Eposlim)) {
@@ -168,8 +168,7 @@ RunOutcome CalculateIt(SimulatorState& s, RunVariant variant, const PointObserve
     s.CathPeakCount = 1;
     s.AnodPeakCount = 1;
     double bgCurrent = 0;
-    const int algorithm = static_cast<int>(s.Algorithm);
-    const KineticsStep kinetics(s, algorithm); // the rate law is fixed for the whole run
+    const KineticsStep kinetics(s, s.Algorithm); // the rate law is fixed for the whole run
 
     // The sweep: each cycle is two sweeps of StepsPerSweep steps.
     for (;;) {
@@ -180,13 +179,13 @@ RunOutcome CalculateIt(SimulatorState& s, RunVariant variant, const PointObserve
                     direction = -direction;
                 }
                 s.Eapp += direction * out.PotentialStep;
-                bgCurrent = s.BackgroundOn == 1 ? background(s, direction, bgCurrent) : 0;
+                bgCurrent = s.BackgroundOn ? background(s, direction, bgCurrent) : 0;
 
                 flux(s);
                 s.Zfar *= out.CurrentFactor;
 
                 const int c = static_cast<int>(s.CycleIndex);
-                const int p = static_cast<int>(s.PointIndex);
+                const int p = s.PointIndex;
                 s.Potential[c][p] = s.Eapp;
                 s.Current[c][p] = s.Zfar + bgCurrent;
                 if (!std::isfinite(s.Current[c][p])) {
@@ -202,7 +201,7 @@ RunOutcome CalculateIt(SimulatorState& s, RunVariant variant, const PointObserve
                 // At least the surface box, so that the electrode reaction always reaches the grid.
                 s.GridPoints = static_cast<std::int16_t>(
                     std::max(1.0, std::nearbyint(6 * std::sqrt(stepCount * s.SimDiffCoef))));
-                diffuseAndReact(s, kinetics, algorithm == 6);
+                diffuseAndReact(s, kinetics, implicitDiffusion(s.Algorithm));
                 if (afterPoint) {
                     afterPoint(s, c, p);
                     clearUpperVectorState(); // the observer may have drawn with Qt

@@ -2,7 +2,11 @@
 // Everything the simulator knows: the experiment, the mechanism, the values
 // derived at the start of a run, the working state of a run and its results.
 // The screens write parameters straight into this record; the run driver
-// reads them, steps the simulation and stores the results here.
+// reads them, steps the simulation and stores the results here. What only a
+// screen needs (which editor is open, the drawn scale, the detailed view)
+// stays with the screen.
+
+#include "core/KineticsMethods.h"
 
 #include <array>
 #include <cstdint>
@@ -53,26 +57,26 @@ struct SimulatorState {
     double Einit = -1.0;   // V
     double Eposlim = 1.0;  // V
     double Eneglim = -1.0; // V
-    float ScanDirection = 1;
+    int ScanDirection = 1; // +1 or -1: direction of the first sweep
     double Ncycles = 1;
-    double ScanRate = 0.1; // V/s
-    float BackgroundOn = 0;
+    double ScanRate = 0.1;          // V/s
+    bool BackgroundOn = false;      // background (charging) current
     double Temperature = 298;       // K
     double ElectrodeDiameter = 0.4; // cm
     double Capacitance = 50;        // uF/cm^2
     double CellResistance = 1000;   // ohm
     double SimDiffCoef = 0.45;      // dimensionless
-    double Algorithm = 0;           // numerical method code 0 to 6
+    KineticsMethod Algorithm = KineticsMethod::None;
 
     // Mechanism description.
-    float MechanismNumber = 0;
+    int MechanismNumber = 0;
     std::int32_t NumSpecies = 0;
     double NumHet = 0;
     double NumHomRates = 0;
     std::int32_t NumOneStep = 0;
     std::int32_t NumTwoStep = 0;
     std::int32_t NumHomReactions = 0;
-    float NumElectrons = 1;
+    int NumElectrons = 1;
     ItemArray SpeciesConc{};     // mol/L
     ItemArray SpeciesDiff{};     // cm^2/s
     ItemArray FormalPotential{}; // V
@@ -87,9 +91,6 @@ struct SimulatorState {
     IndexArray ReverseRateIndex{};
     IndexArray HomReactant{};
     IndexArray HomProduct{};
-    float SelSpecies = 0;
-    float SelHet = 0;
-    float SelHom = 0;
 
     // Derived at the start of a run.
     double TimeStep = 0; // s
@@ -102,7 +103,7 @@ struct SimulatorState {
     ItemArray ModelHomRate{};
 
     // Working state of a run.
-    float PointIndex = 0;
+    int PointIndex = 0;
     double CycleIndex = 0;
     double Eapp = 0; // V
     double Zfar = 0; // mA once scaled
@@ -120,15 +121,12 @@ struct SimulatorState {
     ResultTable Potential{}; // V
     PeakTable CathPeakCurrent{};
     PeakTable CathPeakPotential{};
-    float CathPeakCount = 1;
+    int CathPeakCount = 1;
     PeakTable AnodPeakCurrent{};
     PeakTable AnodPeakPotential{};
-    float AnodPeakCount = 1;
+    int AnodPeakCount = 1;
     double RunMaxCurrent = 0; // mA, largest current of a tutorial run
     double RunMinCurrent = 0; // mA, smallest current of a tutorial run
-    double CurrentScale = 0;  // mA
-    bool RunDone = false;
-    float ZoomOn = 0;
 };
 
 // Resets the mechanism-dependent part of the record to its defaults: the

@@ -92,11 +92,11 @@ double extremesCurrentScale(const SimulatorState& s) {
     return scale > NoiseCurrent && std::isfinite(scale) ? scale : NoCurrentScale;
 }
 
-void Scaling(SimulatorState& s, const PlotSet& plots, CurrentAxisFrom axis) {
-    s.CurrentScale = axis == CurrentAxisFrom::Peaks ? peakCurrentScale(s) : extremesCurrentScale(s);
-    const double scale = s.CurrentScale;
+double Scaling(const SimulatorState& s, const PlotSet& plots, CurrentAxisFrom axis) {
+    const double scale =
+        axis == CurrentAxisFrom::Peaks ? peakCurrentScale(s) : extremesCurrentScale(s);
     const double points = s.Ncycles * s.PointsPerCycle;
-    DrawingPanel* plot = plots.Plot[s.ZoomOn != 0 ? 1 : 0];
+    DrawingPanel* plot = plots.Plot[plots.zoomed ? 1 : 0];
 
     setAxes(plot, runAxes(plot, scale, -scale));
     plot->line(-2, 0, 2, 0, Grey);
@@ -121,10 +121,11 @@ void Scaling(SimulatorState& s, const PlotSet& plots, CurrentAxisFrom axis) {
     if (plots.LablMaxCurrent != nullptr) {
         plots.LablMaxCurrent->setText(axisText(scale * 1000, "####.#"));
     }
+    return scale;
 }
 
 void Graphing(const SimulatorState& s, const PlotSet& plots) {
-    DrawingPanel* plot = plots.Plot[s.ZoomOn != 0 ? 1 : 0];
+    DrawingPanel* plot = plots.Plot[plots.zoomed ? 1 : 0];
     DrawingPanel* gen = plots.Generator;
     const auto& colours = cycleColours();
     const auto& e = s.Potential;

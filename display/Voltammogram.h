@@ -16,11 +16,12 @@ namespace tarnix {
 
 class DrawingPanel;
 
-// The drawing areas and axis labels of a screen. Plot[ZoomOn] is the
+// The drawing areas and axis labels of a screen. Plot[zoomed] is the
 // voltammogram drawn into: 0 on the screen, 1 in the detailed view.
 struct PlotSet {
     DrawingPanel* Generator = nullptr; // applied voltage against time; none on some screens
     std::array<DrawingPanel*, 2> Plot{};
+    bool zoomed = false; // the detailed view shows
     std::array<QLabel*, 3> LablMinVolt{};
     std::array<QLabel*, 3> LablMaxVolt{};
     QLabel* LablMinCurrent = nullptr; // current labels of the screen's voltammogram
@@ -45,8 +46,9 @@ enum class CurrentAxisFrom {
     Extremes, // the largest and smallest current of the run
 };
 
-void Scaling(SimulatorState& s, const PlotSet& plots,
-             CurrentAxisFrom axis = CurrentAxisFrom::Peaks);
+// Returns the half-height of the current axis it set, mA.
+double Scaling(const SimulatorState& s, const PlotSet& plots,
+               CurrentAxisFrom axis = CurrentAxisFrom::Peaks);
 void Graphing(const SimulatorState& s, const PlotSet& plots);
 
 // The trace colours of cycles 1 to 4.

@@ -62,7 +62,7 @@ ParametersTutorial::ParametersTutorial() : Screen(QStringLiteral("Tarnix"), 9480
     area_ = new QWidget(this);
     area_->setObjectName(QStringLiteral("clientArea"));
     parts_ = new SimulatorParts(*this, area_, tutorialOptions());
-    QMenuBar* menu = parts_->menuBar;
+    QMenuBar* menu = parts_->windowMenuBar();
     menu->setNativeMenuBar(false);
     const int menuHeight = menu->sizeHint().height();
     menu->setGeometry(0, 0, width(), menuHeight);
@@ -72,7 +72,8 @@ ParametersTutorial::ParametersTutorial() : Screen(QStringLiteral("Tarnix"), 9480
     buildPlotSide();
     buildNavigation();
     // Esc closes the error panel.
-    closeOnEscape(this, parts_->errorbox, [this] { parts_->errorboxcommand_Click(); });
+    closeOnEscape(this, parts_->region(SimulatorParts::Region::ErrorPanel),
+                  [this] { parts_->errorboxcommand_Click(); });
 
     // Page 1 and page 3 show the scan-rate bar, page 3 the background choice too.
     const auto scanRate = parts_->scanRateControls();
@@ -81,7 +82,7 @@ ParametersTutorial::ParametersTutorial() : Screen(QStringLiteral("Tarnix"), 9480
                              Eqgiven3, Eqgiven4,  Eqgiven5, Eqgiven6};
     page1.insert(page1.end(), scanRate.begin(), scanRate.end());
     page3.insert(page3.end(), scanRate.begin(), scanRate.end());
-    page3.push_back(parts_->OptionsBackgd);
+    page3.push_back(parts_->region(SimulatorParts::Region::BackgroundChoice));
     pages_.add(page1);
     pages_.add({Text2_1});
     pages_.add(page3);
@@ -146,8 +147,11 @@ void ParametersTutorial::buildPlotSide() {
 
     // Stacking, bottom first. The error panel stands above the reading panel
     // so that a refused run is seen.
-    for (QWidget* panel : {parts_->WinRxnList, static_cast<QWidget*>(Plot), WinTutor1,
-                           parts_->errorbox, parts_->WinParameters, parts_->OptionsBackgd}) {
+    using Region = SimulatorParts::Region;
+    for (QWidget* panel :
+         {parts_->region(Region::ReactionList), static_cast<QWidget*>(Plot), WinTutor1,
+          parts_->region(Region::ErrorPanel), parts_->region(Region::ParameterWindow),
+          parts_->region(Region::BackgroundChoice)}) {
         panel->raise();
     }
     for (QWidget* control : parts_->scanRateControls()) {

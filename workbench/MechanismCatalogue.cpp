@@ -152,17 +152,19 @@ void SimulatorParts::selectMechanism(int m) {
     applyMechanism(s, entry); // Initialvalues, then the mechanism's tables
 
     // The potentials go through their bars; a bar that moves stores its value.
+    ScrollBar* eneglim = control("Eneglimbar").bar;
+    ScrollBar* eposlim = control("Eposlimbar").bar;
     if (entry.negativeLimitFirst) {
-        Eneglimbar->setValue(entry.eneglimBar);
-        Eposlimbar->setValue(entry.eposlimBar);
+        eneglim->setValue(entry.eneglimBar);
+        eposlim->setValue(entry.eposlimBar);
     } else {
-        Eposlimbar->setValue(entry.eposlimBar);
-        Eneglimbar->setValue(entry.eneglimBar);
+        eposlim->setValue(entry.eposlimBar);
+        eneglim->setValue(entry.eneglimBar);
     }
-    Einitbar->setValue(entry.einitBar);
+    control("Einitbar").bar->setValue(entry.einitBar);
 
     showMethods(m);
-    if (entry.algorithm == 0) {
+    if (entry.algorithm == KineticsMethod::None) {
         AlgNone();
     } else {
         chooseAlgorithm(entry.algorithm);
@@ -198,7 +200,7 @@ void SimulatorParts::selectMechanism(int m) {
 }
 
 const MechanismEntry* SimulatorParts::currentEntry() const {
-    const int m = static_cast<int>(state_->MechanismNumber);
+    const int m = state_->MechanismNumber;
     const auto& catalogue = options_.catalogue();
     return m >= 1 && m <= static_cast<int>(catalogue.size()) ? &catalogue[m - 1] : nullptr;
 }
@@ -208,7 +210,7 @@ void SimulatorParts::UnhighlightMech() {
     if (entry == nullptr) {
         return;
     }
-    const DiagramLayout& layout = options_.layouts()[static_cast<int>(entry->MechanismNumber) - 1];
+    const DiagramLayout& layout = options_.layouts()[entry->MechanismNumber - 1];
     for (std::size_t k = 0; k < entry->species.size(); ++k) {
         Species[k]->setPicture(speciesTile(static_cast<int>(k), false));
     }

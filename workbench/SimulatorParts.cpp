@@ -3,6 +3,10 @@
 
 #include "workbench/SimulatorParts.h"
 
+#include "workbench/ErrorPanel.h"
+#include "workbench/MethodChoices.h"
+#include "workbench/PrintedSummary.h"
+
 #include "shell/Clickable.h"
 #include "shell/Controls.h"
 #include "shell/Layout.h"
@@ -40,51 +44,58 @@ const std::vector<IconEntry>& tutorialIcons() {
 
 const SimulatorOptions& workbenchOptions() {
     static const SimulatorOptions options{
-        simulatorCatalogue,
-        simulatorLayouts,
-        simulatorIcons,
-        RunVariant::Simulator,
-        CurrentAxisFrom::Peaks,
-        {false, {"Label4", {3360, 840}}, {3360, 1080}, {3600, 1320}, {"Frame1", {1680, 1335}}},
-        MethodChoice::Panel,
-        true,
-        false,
-        {0, 0},
-        {0, 0},
-        true,
-        {5700, 5070},
-        60,
+        .catalogue = simulatorCatalogue,
+        .layouts = simulatorLayouts,
+        .icons = simulatorIcons,
+        .run = RunVariant::Simulator,
+        .axis = CurrentAxisFrom::Peaks,
+        .rateControls = {.onWindow = false,
+                         .caption = {"Label4", {3360, 840}},
+                         .bar = {3360, 1080},
+                         .value = {3600, 1320},
+                         .background = {"Frame1", {1680, 1335}}},
+        .methods = MethodChoice::Panel,
+        .printedSummary = true,
+        .runOnChange = false,
+        .parameterWindow = {0, 0},
+        .reactionList = {0, 0},
+        .diagramOnWindow = true,
+        .errorPanel = {5700, 5070},
+        .errorLabelLeft = 60,
     };
     return options;
 }
 
+// The tutorial never shows its parameter window or reaction list: they stand
+// off the window, where the pages' values are applied through their controls.
 const SimulatorOptions& tutorialOptions() {
     static const SimulatorOptions options{
-        tutorialCatalogue,
-        tutorialLayouts,
-        tutorialIcons,
-        RunVariant::Tutorial,
-        CurrentAxisFrom::Extremes,
-        {true,
-         {"RateCaption", {7560, 5295}},
-         {7545, 5520},
-         {7830, 5775},
-         {"OptionsBackgd", {5925, 5220}}},
-        MethodChoice::MenuBar,
-        false,
-        true,
-        {7335, -4830},
-        {6405, -3420},
-        false,
-        {465, 3570},
-        45,
+        .catalogue = tutorialCatalogue,
+        .layouts = tutorialLayouts,
+        .icons = tutorialIcons,
+        .run = RunVariant::Tutorial,
+        .axis = CurrentAxisFrom::Extremes,
+        .rateControls = {.onWindow = true,
+                         .caption = {"RateCaption", {7560, 5295}},
+                         .bar = {7545, 5520},
+                         .value = {7830, 5775},
+                         .background = {"OptionsBackgd", {5925, 5220}}},
+        .methods = MethodChoice::MenuBar,
+        .printedSummary = false,
+        .runOnChange = true,
+        .parameterWindow = {7335, -4830},
+        .reactionList = {6405, -3420},
+        .diagramOnWindow = false,
+        .errorPanel = {465, 3570},
+        .errorLabelLeft = 45,
     };
     return options;
 }
 
 SimulatorParts::SimulatorParts(SimulatorHost& host, QWidget* window,
                                const SimulatorOptions& options)
-    : QObject(window), host_(host), options_(options), state_(std::make_unique<SimulatorState>()) {
+    : QObject(window), host_(host), options_(options), state_(std::make_unique<SimulatorState>()),
+      controls_(parameterControls().size()) {
     buildRegions(window);
     buildErrorPanel(window);
 }
@@ -100,11 +111,10 @@ void SimulatorParts::buildRegions(QWidget* window) {
     buildSignalPanel();
     buildEditors();
     buildCellPanel();
-    if (options_.methods == MethodChoice::Panel) {
-        buildNumericPanel();
-    } else {
-        buildNumericMenu(window);
-    }
+    methods_ = new MethodChoices(options_.methods, WinParameters, window);
+    HalfWinNumOptions = methods_->panel();
+    connect(methods_, &MethodChoices::chosen, this, &SimulatorParts::chooseAlgorithm);
+    connect(methods_, &MethodChoices::signalOptionsClicked, this, [this] { CommSigOpt_Click(1); });
     // Stacking inside the parameter window, bottom first.
     for (QWidget* w :
          {HalfWinSignal, BoxEmech, BoxHomRate, BoxConc, HalfWinCell, HalfWinNumOptions}) {
@@ -127,25 +137,60 @@ void SimulatorParts::buildRegions(QWidget* window) {
     buildDiagram();
 
     if (options_.printedSummary) {
-        buildPrintPanel(window);
-        WinPrintParameters->hide();
+        summary_ = std::make_unique<PrintedSummary>(window);
     }
 }
 
 void SimulatorParts::buildErrorPanel(QWidget* window) {
-    const At at = options_.errorPanel;
-    errorbox =
-        makePanel(window, QStringLiteral("errorbox"), LightGrey, at.left, at.top, 3735, 1335);
-    makeTitle(errorbox, QStringLiteral("Label15"), QStringLiteral("Please Modify Parameter"), 0,
-              -15, 3735, 375, controlFont(13.5));
-    errorlabel =
-        makeLabel(errorbox, QStringLiteral("errorlabel"), QStringLiteral("Error Text Goes Here..."),
-                  options_.errorLabelLeft, 375, 2895, 855, controlFont(9.75), Navy);
-    errorlabel->setWordWrap(true);
-    auto* ok = makeCommand(errorbox, QStringLiteral("Errorboxcommand"), QStringLiteral("OK"), 3120,
-                           840, 495, 375, controlFont(9.75, true), true);
-    connect(ok, &ClickLabel::clicked, this, &SimulatorParts::errorboxcommand_Click);
-    errorbox->hide();
+    errorPanel_ = new ErrorPanel(window, options_.errorPanel, options_.errorLabelLeft);
+}
+
+QWidget* SimulatorParts::region(Region r) const {
+    switch (r) {
+    case Region::ParameterWindow:
+        return WinParameters;
+    case Region::ReactionList:
+        return WinRxnList;
+    case Region::Diagram:
+        return HalfWinMech;
+    case Region::ErrorPanel:
+        return errorPanel_->widget();
+    case Region::PrintedSummary:
+        return summary_ ? summary_->widget() : nullptr;
+    case Region::BackgroundChoice:
+        return OptionsBackgd;
+    }
+    return nullptr;
+}
+
+void SimulatorParts::showReactionList() {
+    WinRxnList->show();
+    WinParameters->hide();
+    HalfWinMech->hide();
+}
+
+void SimulatorParts::showParameterWindow() {
+    WinRxnList->hide();
+    WinParameters->show();
+    HalfWinProcTop();
+}
+
+void SimulatorParts::hideParameterSide() {
+    WinParameters->hide();
+    HalfWinMech->hide();
+    WinRxnList->hide();
+}
+
+void SimulatorParts::closeEditors() {
+    HalfWinSignal->show();
+    BoxHomRate->hide();
+    BoxConc->hide();
+    BoxEmech->hide();
+}
+
+void SimulatorParts::showError(const QString& message) {
+    errorPanel_->setMessage(message);
+    errorboxprocedure();
 }
 
 void SimulatorParts::CommSigOpt_Click(int) {
@@ -209,20 +254,16 @@ void SimulatorParts::MechSelectReset() {
 }
 
 void SimulatorParts::errorboxprocedure() {
-    errorbox->show();
-    if (runCommand_ != nullptr) {
-        runCommand_->hide();
-    }
-    errorbox->repaint();
-    state_->RunDone = false;
+    errorPanel_->open();
+    screen_.RunDone = false;
+}
+
+void SimulatorParts::setRunCommand(QWidget* command) {
+    errorPanel_->setRunCommand(command);
 }
 
 void SimulatorParts::errorboxcommand_Click() {
-    errorbox->hide();
-    errorlabel->setText(QString());
-    if (runCommand_ != nullptr) {
-        runCommand_->show();
-    }
+    errorPanel_->close();
 }
 
 void SimulatorParts::CalculateIt() {
@@ -230,7 +271,7 @@ void SimulatorParts::CalculateIt() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const RunOutcome outcome = tarnix::CalculateIt(*state_, options_.run);
     if (outcome.finished()) {
-        state_->RunDone = true;
+        screen_.RunDone = true;
         host_.drawRun();
     } else {
         showRefusal(outcome);
@@ -242,7 +283,7 @@ void SimulatorParts::CalculateIt() {
 // offending value comes up (on a screen that never shows its parameter
 // window, the panels change inside it unseen).
 void SimulatorParts::showRefusal(const RunOutcome& outcome) {
-    errorlabel->setText(
+    errorPanel_->setMessage(
         QString::fromUtf8(outcome.message.data(), static_cast<qsizetype>(outcome.message.size())));
     host_.showParameterWindow();
     switch (outcome.panel) {

@@ -14,12 +14,15 @@
 #include "core/SimulatorState.h"
 #include "display/Voltammogram.h"
 #include "workbench/DiagramLayout.h"
+#include "workbench/MethodChoices.h"
+#include "workbench/ParameterTable.h"
 
 #include <QObject>
 #include <QPixmap>
 
 #include <array>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 class QAction;
@@ -32,9 +35,10 @@ class QWidget;
 namespace tarnix {
 
 class ClickLabel;
+class ErrorPanel;
+class PrintedSummary;
 class ClickPicture;
 class ScrollBar;
-struct BarRule;
 
 // One icon of the reaction list: its picture pair (resource stem, "_0" and
 // "_1" appended) and the places of the unselected and the selected picture.
@@ -57,11 +61,6 @@ struct RateControlsPlace {
     At bar;                // `ratebar`
     At value;              // `ratelabl`
     NamedPlace background; // the "Background" frame
-};
-
-enum class MethodChoice {
-    Panel,   // "Numerical Options" panel of option buttons, opened from the signal panel
-    MenuBar, // "Numerical Tools" menu of checkable items on the window's menu bar
 };
 
 struct SimulatorOptions {
@@ -88,6 +87,16 @@ const SimulatorOptions& workbenchOptions();
 // extremes scale the plot, "Numerical Tools" menu, hidden parameter panels.
 const SimulatorOptions& tutorialOptions();
 
+// What the screen knows beside the run's record.
+struct ScreenState {
+    int SelSpecies = 0;      // species whose editor is open, from 1
+    int SelHet = 0;          // electron transfer whose editor is open, from 1
+    int SelHom = 0;          // homogeneous reaction whose editor is open, from 1
+    double CurrentScale = 0; // mA, half-height of the drawn current axis
+    bool RunDone = false;    // a finished run is drawn
+    bool ZoomOn = false;     // the detailed view shows
+};
+
 // What the screen that hosts the parts does for them.
 class SimulatorHost {
 public:
@@ -113,6 +122,7 @@ public:
     ~SimulatorParts() override;
 
     SimulatorState& state() { return *state_; }
+    ScreenState& screenState() { return screen_; }
     const SimulatorOptions& options() const { return options_; }
 
     // The run: checks, set-up and sweep; a refusal fills the error panel and
@@ -121,12 +131,9 @@ public:
     void errorboxprocedure();
     void errorboxcommand_Click();
     // A command hidden while the error panel shows ("Run Experiment").
-    void setRunCommand(QWidget* command) { runCommand_ = command; }
+    void setRunCommand(QWidget* command);
 
-    // Clearing and panel helpers.
-    void Invisible();
-    void HalfWinProcTop();
-    void MechSelectReset();
+    // Panel switching.
     void CommSigOpt_Click(int index);
     void CommCellOpt_Click();
     void BtnNumeric_Click();
@@ -144,90 +151,72 @@ public:
     // cycles, finite difference, scan rate, temperature, positive direction,
     // diameter, capacitance, resistance, simulator diffusion coefficient.
     void applyControls();
-    void chooseAlgorithm(int code); // AlgFD_Click (1) to AlgCN_Click (6)
-    void AlgNone();
-    void posdirect_Click();
-    void negdirect_Click();
-    void modebgndon_Click();
-    void modebgnoff_Click();
+    void chooseAlgorithm(KineticsMethod method); // AlgFD_Click to AlgCN_Click
+    void chooseDirection(int direction);         // +1 or -1
+    void chooseBackground(bool on);
+    void posdirect_Click() { chooseDirection(1); }
+    void negdirect_Click() { chooseDirection(-1); }
+    void modebgndon_Click() { chooseBackground(true); }
+    void modebgnoff_Click() { chooseBackground(false); }
 
-    // Window-level parts the host stacks, moves or shows.
-    QWidget* WinParameters = nullptr;
-    QWidget* WinRxnList = nullptr;
-    QWidget* HalfWinMech = nullptr;
-    QWidget* HalfWinSignal = nullptr;
-    QWidget* HalfWinCell = nullptr;
-    QWidget* HalfWinNumOptions = nullptr; // Panel choice only
-    QWidget* BoxConc = nullptr;
-    QWidget* BoxEmech = nullptr;
-    QWidget* BoxHomRate = nullptr;
-    QWidget* errorbox = nullptr;
-    QLabel* errorlabel = nullptr;
-    QWidget* WinPrintParameters = nullptr; // printed summary only
-    QMenuBar* menuBar = nullptr;           // MenuBar choice only
-    QMenu* KineticsMenu = nullptr;
-    QWidget* OptionsBackgd = nullptr; // the "Background" frame
+    // The parts' regions that a host stacks, moves or hides.
+    enum class Region {
+        ParameterWindow,  // `WinParameters`
+        ReactionList,     // `WinRxnList`
+        Diagram,          // `HalfWinMech`
+        ErrorPanel,       // `errorbox`
+        PrintedSummary,   // `WinPrintParameters`, printed summary only
+        BackgroundChoice, // the "Background" frame
+    };
+    QWidget* region(Region r) const;
+    // The window's menu bar with the "Numerical Tools" menu (MenuBar choice only).
+    QMenuBar* windowMenuBar() const { return methods_->menuBar(); }
     // The scan-rate bar with its caption and value label.
     std::array<QWidget*, 3> scanRateControls() const;
 
+    // The views of the parameter side: the reaction list; the parameter window
+    // with the diagram on top; neither (the detailed view covers them).
+    void showReactionList();
+    void showParameterWindow();
+    void hideParameterSide();
+    // The signal panel in place of any open editor.
+    void closeEditors();
+    // A message of the host in the error panel.
+    void showError(const QString& message);
+
 private:
+    // Clearing and panel helpers.
+    void Invisible();
+    void HalfWinProcTop();
+    void MechSelectReset();
+    void AlgNone();
+
     void buildRegions(QWidget* window);
     void buildErrorPanel(QWidget* window);
     void buildSignalPanel();
     void buildRateControls(QWidget* parent);
     void buildCellPanel();
-    void buildNumericPanel();
-    void buildNumericMenu(QWidget* window);
-    void buildPrintPanel(QWidget* window);
     void buildReactionList();
     void buildDiagram();
     void buildEditors();
     void showMethods(int entry);
-    void markAlgorithm(int code);
     void showRefusal(const RunOutcome& outcome);
     void afterChoice();
 
-    // Parameter controls.
-    void connectBar(ScrollBar* bar, void (SimulatorParts::*scroll)(),
-                    void (SimulatorParts::*change)());
-    void applyBar(ScrollBar* bar, const BarRule& rule, double& variable, QLabel* value,
-                  QLabel* printed, QWidget* unit);
-    void setPrinted(QLabel* label, const QString& text);
-    void Einitbar_Scroll();
-    void Einitbar_Change();
-    void Eposlimbar_Scroll();
-    void Eposlimbar_Change();
-    void Eneglimbar_Scroll();
-    void Eneglimbar_Change();
-    void Ncyclesbar_Scroll();
-    void Ncyclesbar_Change();
-    void Ratebar_Scroll();
-    void Ratebar_Change();
-    void tempbar_Scroll();
-    void tempbar_Change();
-    void diameterbar_Scroll();
-    void diameterbar_Change();
-    void CapacitanceBar_Scroll();
-    void CapacitanceBar_Change();
-    void Cellresbar_Scroll();
-    void Cellresbar_Change();
-    void DiffCoefbar_Scroll();
-    void DiffCoefbar_Change();
+    // Parameter controls: one row each (ParameterTable.h), with its widgets.
+    struct ControlWidgets {
+        ScrollBar* bar = nullptr;
+        QLabel* value = nullptr; // under the bar
+    };
+    void buildControls(ControlPanel panel, QWidget* parent);
+    void buildControl(std::size_t row, QWidget* parent);
+    void scrollControl(std::size_t row);
+    void changeControl(std::size_t row);
+    std::size_t controlRow(std::string_view name) const;
+    ControlWidgets& control(std::string_view name);
+    int selectionFor(ControlPanel panel) const;
+    void Einitbar_Change(); // a refused run shows the initial potential again
 
-    // Editor bars.
-    void concbar_Scroll();
-    void concbar_Change();
-    void diffbar_Scroll();
-    void diffbar_Change();
-    void Potentialbar_Scroll();
-    void Potentialbar_Change();
-    void Heterobar_Scroll();
-    void Heterobar_Change();
-    void homratebar_Scroll();
-    void homratebar_Change();
-    void editorScroll(const ScrollBar* bar, const BarRule& rule, ItemArray& values, float selection,
-                      QLabel* boxLabel);
-    void editorChange(QLabel* boxLabel, QLabel* diagramLabel);
     void closeEditor(QWidget* box);
     void openEditor(QWidget* box);
     const MechanismEntry* currentEntry() const;
@@ -235,64 +224,34 @@ private:
     QPixmap speciesTile(int index, bool highlighted) const;
     void placeValue(QLabel* caption, QLabel* value, int left, int top, double number);
 
+    // Window-level parts.
+    QWidget* WinParameters = nullptr;
+    QWidget* WinRxnList = nullptr;
+    QWidget* HalfWinMech = nullptr;
+    QWidget* HalfWinSignal = nullptr;
+    QWidget* HalfWinCell = nullptr;
+    QWidget* HalfWinNumOptions = nullptr; // the methods' panel, Panel choice only
+    QWidget* BoxConc = nullptr;
+    QWidget* BoxEmech = nullptr;
+    QWidget* BoxHomRate = nullptr;
+    ErrorPanel* errorPanel_ = nullptr;
+    std::unique_ptr<PrintedSummary> summary_; // printed summary only
+    MethodChoices* methods_ = nullptr;
+    QWidget* OptionsBackgd = nullptr; // the "Background" frame
+
     SimulatorHost& host_;
     const SimulatorOptions& options_;
     std::unique_ptr<SimulatorState> state_;
-    QWidget* runCommand_ = nullptr;
+    ScreenState screen_;
 
     ClickLabel* BtnNumeric = nullptr;
 
-    // Signal and cell panels.
-    ScrollBar* Einitbar = nullptr;
-    ScrollBar* Eposlimbar = nullptr;
-    ScrollBar* Eneglimbar = nullptr;
-    ScrollBar* Ncyclesbar = nullptr;
-    ScrollBar* ratebar = nullptr;
-    ScrollBar* tempbar = nullptr;
-    ScrollBar* diameterbar = nullptr;
-    ScrollBar* CapacitanceBar = nullptr;
-    ScrollBar* Cellresbar = nullptr;
-    ScrollBar* DiffCoefbar = nullptr;
+    std::vector<ControlWidgets> controls_; // by row of parameterControls()
     QLabel* RateCaption = nullptr;
-    QLabel* Einitlabl = nullptr;
-    QLabel* poslimlabl = nullptr;
-    QLabel* neglimlabl = nullptr;
-    QLabel* Ncycleslabl = nullptr;
-    QLabel* ratelabl = nullptr;
-    QLabel* Templabl = nullptr;
-    QLabel* diameterlabl = nullptr;
-    QLabel* Cdlabl = nullptr;
-    QLabel* Rslabl = nullptr;
-    QLabel* Dxlabl = nullptr;
     QRadioButton* posdirect = nullptr;
     QRadioButton* negdirect = nullptr;
     QRadioButton* modebgndon = nullptr;
     QRadioButton* modebgnoff = nullptr;
-    std::array<QRadioButton*, 7> algorithmButtons{}; // Panel choice, by code 1 to 6
-    std::array<QAction*, 7> algorithmItems{};        // MenuBar choice, by code 1 to 6
-
-    // Printed parameter panel.
-    QLabel* Pinitial = nullptr;
-    QLabel* Ppos = nullptr;
-    QLabel* PNeg = nullptr;
-    QLabel* Pcycles = nullptr;
-    QLabel* PRate = nullptr;
-    QLabel* PDirection = nullptr;
-    QLabel* PBackground = nullptr;
-    QLabel* Ptemp = nullptr;
-    QLabel* PDiameter = nullptr;
-    QLabel* PResistance = nullptr;
-    QLabel* PCapacitance = nullptr;
-    QLabel* PDiffusion = nullptr;
-    QLabel* Punitinitial = nullptr;
-    QLabel* PunitPlim = nullptr;
-    QLabel* PunitNlim = nullptr;
-    QLabel* Punitrate = nullptr;
-    QLabel* PunitTemp = nullptr;
-    QLabel* PUnitDiameter = nullptr;
-    QLabel* PUnitResistance = nullptr;
-    QLabel* PUnitCap = nullptr;
-    QLabel* PUnitCap2 = nullptr;
 
     // Reaction list and diagram.
     std::vector<std::array<ClickPicture*, 2>> iconmech; // [entry - 1][form]
@@ -303,20 +262,10 @@ private:
     std::array<QLabel*, 3> MhetID{}, Mhetlabl{}, MPotID{}, Mpotlabl{};
     std::array<QLabel*, 4> MhomID{}, Mhomlabl{};
 
-    // Editors.
-    ScrollBar* concbar = nullptr;
-    ScrollBar* diffbar = nullptr;
-    ScrollBar* Potentialbar = nullptr;
-    ScrollBar* Heterobar = nullptr;
-    ScrollBar* homratebar = nullptr;
+    // Editors' headers.
     QLabel* speciesconclabl = nullptr;
-    QLabel* conclabl = nullptr;
-    QLabel* difflabl = nullptr;
     QLabel* Rxnlabl = nullptr;
-    QLabel* Potentiallabl = nullptr;
-    QLabel* Heterolabl = nullptr;
     QLabel* HomRxnlabl = nullptr;
-    QLabel* homratelabl = nullptr;
 };
 
 } // namespace tarnix

@@ -29,7 +29,8 @@ SimulatorScreen::SimulatorScreen(QWidget* parent)
     parts_->setRunCommand(CommCalc);
     // Esc closes the error panel, or else the detailed view.
     closeOnEscape(this, ZoomVolta, [this] { Plot_Click(1); });
-    closeOnEscape(this, parts_->errorbox, [this] { errorboxcommand_Click(); });
+    closeOnEscape(this, parts_->region(SimulatorParts::Region::ErrorPanel),
+                  [this] { errorboxcommand_Click(); });
     load();
 }
 
@@ -121,9 +122,11 @@ void SimulatorScreen::buildPlots() {
     }
 
     // Stacking at window level, bottom first.
-    for (QWidget* w : {parts_->WinParameters, parts_->WinRxnList, static_cast<QWidget*>(ZoomVolta),
-                       parts_->HalfWinMech, static_cast<QWidget*>(plots_.Generator),
-                       static_cast<QWidget*>(plots_.Plot[0]), parts_->errorbox}) {
+    using Region = SimulatorParts::Region;
+    for (QWidget* w : {parts_->region(Region::ParameterWindow),
+                       parts_->region(Region::ReactionList), static_cast<QWidget*>(ZoomVolta),
+                       parts_->region(Region::Diagram), static_cast<QWidget*>(plots_.Generator),
+                       static_cast<QWidget*>(plots_.Plot[0]), parts_->region(Region::ErrorPanel)}) {
         w->raise();
     }
 }
@@ -133,22 +136,18 @@ void SimulatorScreen::load() {
     // Design values of the parameter controls, through their update rules.
     parts_->applyControls();
     parts_->modebgnoff_Click();
-    state().ZoomOn = 0;
+    screenState().ZoomOn = false;
     parts_->selectMechanism(1);
     IconRxnList_Click();
 }
 
 void SimulatorScreen::IconRxnList_Click() {
-    parts_->WinRxnList->show();
-    parts_->WinParameters->hide();
-    parts_->HalfWinMech->hide();
+    parts_->showReactionList();
     highlightView(IconRxnList);
 }
 
 void SimulatorScreen::IconParameters_Click() {
-    parts_->WinRxnList->hide();
-    parts_->WinParameters->show();
-    parts_->HalfWinProcTop();
+    parts_->showParameterWindow();
     highlightView(IconParameters);
 }
 
@@ -157,7 +156,7 @@ void SimulatorScreen::IconText_Click() {
 }
 
 void SimulatorScreen::Clearit() {
-    state().RunDone = false;
+    screenState().RunDone = false;
     ZoomDirections->hide();
     plots_.Generator->clear();
     for (int i = 0; i < 3; ++i) {
@@ -175,15 +174,12 @@ void SimulatorScreen::Clearit() {
 }
 
 void SimulatorScreen::mechanismSelected() {
-    state().ZoomOn = 0;
-    state().RunDone = false;
+    screenState().ZoomOn = false;
+    screenState().RunDone = false;
     plots_.Plot[0]->show();
-    parts_->HalfWinSignal->show();
     IconParameters_Click();
     plots_.Generator->show();
-    parts_->BoxHomRate->hide();
-    parts_->BoxConc->hide();
-    parts_->BoxEmech->hide();
+    parts_->closeEditors();
 }
 
 void SimulatorScreen::showParameterWindow() {
@@ -193,7 +189,8 @@ void SimulatorScreen::showParameterWindow() {
 void SimulatorScreen::drawRun() {
     ZoomDirections->show();
     setHandCursor(plots_.Plot[0]);
-    Scaling(state(), plots_, parts_->options().axis);
+    plots_.zoomed = screenState().ZoomOn;
+    screenState().CurrentScale = Scaling(state(), plots_, parts_->options().axis);
     Graphing(state(), plots_);
 }
 
@@ -201,18 +198,17 @@ void SimulatorScreen::drawRun() {
 // the large one (index 1); nothing happens without a finished run on screen.
 void SimulatorScreen::Plot_Click(int index) {
     SimulatorState& s = state();
-    if (!s.RunDone) {
+    ScreenState& view = screenState();
+    if (!view.RunDone) {
         return;
     }
     if (index == 0) {
-        s.ZoomOn = 1;
-        for (QWidget* w :
-             {parts_->WinParameters, parts_->HalfWinMech, parts_->WinRxnList,
-              static_cast<QWidget*>(plots_.Generator), static_cast<QWidget*>(CommCalc)}) {
-            w->hide();
-        }
+        view.ZoomOn = true;
+        parts_->hideParameterSide();
+        plots_.Generator->hide();
+        CommCalc->hide();
         ZoomVolta->show();
-        const int m = static_cast<int>(s.MechanismNumber);
+        const int m = s.MechanismNumber;
         if (m == 1 || m == 3) {
             ZoomVolta->showReadings(s);
         } else {
@@ -220,19 +216,18 @@ void SimulatorScreen::Plot_Click(int index) {
         }
     } else {
         ZoomVolta->hideReadings();
-        s.ZoomOn = 0;
+        view.ZoomOn = false;
         ZoomVolta->hide();
-        parts_->WinParameters->show();
-        parts_->HalfWinProcTop();
-        parts_->WinRxnList->hide();
+        parts_->showParameterWindow();
         plots_.Generator->show();
         CommCalc->show();
     }
     plots_.Plot[index]->hide();
-    plots_.Plot[s.ZoomOn != 0 ? 1 : 0]->show();
-    Scaling(s, plots_);
+    plots_.Plot[view.ZoomOn ? 1 : 0]->show();
+    plots_.zoomed = view.ZoomOn;
+    view.CurrentScale = Scaling(s, plots_);
     Graphing(s, plots_);
-    ZoomVolta->setCurrentAxis(s.CurrentScale);
+    ZoomVolta->setCurrentAxis(view.CurrentScale);
 }
 
 void SimulatorScreen::Plot_MouseMove(int, double x, double y) {
@@ -246,19 +241,18 @@ void SimulatorScreen::PrintForm_Click() {
     bool printed = false;
     withPrintLayout([&] { printed = printWindow(this); });
     if (!printed) {
-        parts_->errorlabel->setText(
+        const bool runDone = screenState().RunDone;
+        parts_->showError(
             QStringLiteral("Your printer is offline or is not connected, please try again."));
-        const bool runDone = state().RunDone;
-        parts_->errorboxprocedure();
-        state().RunDone = runDone;
+        screenState().RunDone = runDone;
     }
 }
 
 // The parameter summary shows, the mechanism diagram moves below the detailed
 // view into the summary's blank middle, and the window grows to hold them.
 void SimulatorScreen::withPrintLayout(const std::function<void()>& output) {
-    QWidget* summary = parts_->WinPrintParameters;
-    QWidget* diagram = parts_->HalfWinMech;
+    QWidget* summary = parts_->region(SimulatorParts::Region::PrintedSummary);
+    QWidget* diagram = parts_->region(SimulatorParts::Region::Diagram);
     summary->show();
     summary->raise();
     placeAt(diagram, 1800, 6600);

@@ -25,6 +25,7 @@ public:
     ~SimulatorScreen() override;
 
     SimulatorState& state() { return parts_->state(); }
+    ScreenState& screenState() { return parts_->screenState(); }
 
     // Commands of the screen.
     void IconRxnList_Click();

@@ -138,7 +138,8 @@ TEST(DiffuseAndReact, BothGridsAsDiffusionThenKinetics) {
                     }
                 }
                 auto b = std::make_unique<SimulatorState>(*a);
-                const KineticsStep kinetics(*a, implicit ? 6 : 1);
+                const KineticsStep kinetics(*a, implicit ? KineticsMethod::CrankNicolson
+                                                         : KineticsMethod::FiniteDifference);
                 implicit ? crankNicolsonDiffusion(*a) : explicitDiffusion(*a);
                 kinetics.apply(*a);
                 diffuseAndReact(*b, kinetics, implicit);

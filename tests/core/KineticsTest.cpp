@@ -52,7 +52,7 @@ TEST(KinMethod, IrreversibleReactionByEveryMethod) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.code);
         auto s = pair(0.1, 0, 1, 0);
-        KinMethod(*s, r.code);
+        KinMethod(*s, methodOfCode(r.code));
         for (int j = 1; j <= 3; ++j) {
             EXPECT_NEAR(conc(*s, 1, j), r.expectedA, r.tolerance);
             EXPECT_NEAR(conc(*s, 1, j) + conc(*s, 2, j), 1.0, 1e-14); // A + B conserved
@@ -72,7 +72,7 @@ TEST(KinMethod, ReversiblePairRelaxesTowardsItsMean) {
     for (const auto& r : rows) {
         SCOPED_TRACE(r.code);
         auto s = pair(k, k, a, b);
-        KinMethod(*s, r.code);
+        KinMethod(*s, methodOfCode(r.code));
         EXPECT_NEAR(conc(*s, 1), expected, r.tolerance);
         EXPECT_NEAR(conc(*s, 1) + conc(*s, 2), a + b, 1e-14);
     }
@@ -80,7 +80,7 @@ TEST(KinMethod, ReversiblePairRelaxesTowardsItsMean) {
 
 TEST(KinMethod, AdaptiveEulerMeetsItsToleranceWhereOneStepWouldNot) {
     auto s = pair(0.5, 0, 1, 0); // one Euler step gives 0.5, off by 0.1
-    KinMethod(*s, 2);
+    KinMethod(*s, KineticsMethod::AdaptiveFiniteDifference);
     EXPECT_NEAR(conc(*s, 1), std::exp(-0.5), 0.01);
 }
 
@@ -88,7 +88,7 @@ TEST(KinMethod, ReactionWithoutRateConstantsChangesNothing) {
     for (int code = 0; code <= 6; ++code) {
         SCOPED_TRACE(code);
         auto s = pair(0, 0, 0.7, 0.1);
-        KinMethod(*s, code);
+        KinMethod(*s, methodOfCode(code));
         EXPECT_EQ(conc(*s, 1), 0.7);
         EXPECT_EQ(conc(*s, 2), 0.1);
     }
@@ -102,7 +102,7 @@ TEST(KinMethod, IntegralFeedsEachReactionThePreviousOnesResult) {
     s->HomProduct[2] = 3;
     s->ForwardRateIndex[2] = 3;
     s->ModelHomRate[3] = 0.5;
-    KinMethod(*s, 5);
+    KinMethod(*s, KineticsMethod::Integral);
     const double b = 1 - std::exp(-0.5);
     EXPECT_NEAR(conc(*s, 2), b * std::exp(-0.5), 1e-15);
     EXPECT_NEAR(conc(*s, 3), 0.25 + b * (1 - std::exp(-0.5)), 1e-15);

@@ -92,8 +92,9 @@ TEST(Physics, CrankNicolsonAgreesWithTheExplicitScheme) {
         auto explicitRun = mechanismState(m);
         auto implicitRun = mechanismState(m);
         explicitRun->HomRate[1] = implicitRun->HomRate[1] = 0.2;
-        explicitRun->Algorithm = 3; // the kinetics that goes with the implicit scheme
-        implicitRun->Algorithm = 6;
+        explicitRun->Algorithm =
+            KineticsMethod::RungeKutta; // the kinetics that goes with the implicit scheme
+        implicitRun->Algorithm = KineticsMethod::CrankNicolson;
         ASSERT_TRUE(CalculateIt(*explicitRun).finished());
         ASSERT_TRUE(CalculateIt(*implicitRun).finished());
         const auto e = extremes(*explicitRun);
@@ -112,7 +113,7 @@ TEST(Physics, CrankNicolsonMatchesTheReversiblePeak) {
     for (double negativeLimit : {-1.0, 0.0, 0.2}) {
         SCOPED_TRACE(negativeLimit);
         auto s = mechanismState(1);
-        s->Algorithm = 6;
+        s->Algorithm = KineticsMethod::CrankNicolson;
         s->Eneglim = s->Einit = negativeLimit;
         s->Eposlim = negativeLimit > 0 ? 1 - negativeLimit : 1;
         ASSERT_TRUE(CalculateIt(*s).finished());

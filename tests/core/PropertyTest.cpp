@@ -117,7 +117,7 @@ Experiment randomExperiment(unsigned long long seed) {
     s.Capacitance = d.value(CapacitanceBarRule, nonZeroCell);
     s.CellResistance = d.value(CellResBarRule, nonZeroCell);
     s.SimDiffCoef = d.value(DiffCoefBarRule, 1);
-    s.Algorithm = d.between(0, 6);
+    s.Algorithm = methodOfCode(d.between(0, 6));
     d.note("species");
     bool anyConcentration = false;
     for (int i = 1; i <= s.NumSpecies; ++i) {
@@ -140,7 +140,8 @@ Experiment randomExperiment(unsigned long long seed) {
 
     std::ostringstream out;
     out << (e.tutorial ? "tutorial" : "simulator") << " mechanism " << e.mechanism << " method "
-        << s.Algorithm << " direction " << s.ScanDirection << ", positions:" << d.text();
+        << methodCode(s.Algorithm) << " direction " << s.ScanDirection
+        << ", positions:" << d.text();
     e.description = out.str();
     return e;
 }
@@ -228,7 +229,7 @@ TEST(Property, TwoElectronMechanismsFarFromTheirFormalPotentialsStayBounded) {
             SimulatorState& s = *e.state;
             s.Temperature = 200;
             s.Ncycles = 2;
-            s.Algorithm = method;
+            s.Algorithm = methodOfCode(method);
             s.Eneglim = s.Einit = r.eneg;
             s.Eposlim = r.epos;
             for (int i = 1; i <= s.NumSpecies; ++i) {

@@ -60,7 +60,7 @@ std::unique_ptr<SimulatorState> runOf(const Experiment& e, int method) {
     const auto& catalogue = e.tutorial ? tutorialCatalogue() : simulatorCatalogue();
     applyMechanismDefaults(*s, catalogue[e.mechanism - 1]);
     s->Ncycles = e.cycles;
-    s->Algorithm = method;
+    s->Algorithm = methodOfCode(method);
     for (int i = 1; i <= 4; ++i) {
         s->HomRate[i] = e.rates[i];
     }

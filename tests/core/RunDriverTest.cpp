@@ -189,7 +189,7 @@ TEST(CalculateIt, EveryMechanismUnderEveryMethodGivesFiniteCurrents) {
         for (int code = 0; code <= 6; ++code) {
             SCOPED_TRACE(testing::Message() << "mechanism " << m << " method " << code);
             auto s = mechanismState(m);
-            s->Algorithm = code;
+            s->Algorithm = methodOfCode(code);
             s->HomRate[1] = s->HomRate[2] = 0.5;
             s->Ncycles = 2;
             s->BackgroundOn = 1;

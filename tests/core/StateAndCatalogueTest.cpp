@@ -62,7 +62,7 @@ TEST(Catalogue, EachMechanismWritesItsTables) {
         EXPECT_EQ(s->Eposlim, r.eposlim);
         EXPECT_EQ(s->Eneglim, r.eneglim);
         EXPECT_EQ(s->Einit, r.einit);
-        EXPECT_EQ(s->Algorithm, r.algorithm);
+        EXPECT_EQ(methodCode(s->Algorithm), r.algorithm);
         for (int i = 1; i <= r.species; ++i) {
             EXPECT_EQ(s->SpeciesConc[i], i == r.startingSpecies ? 0.0005 : 0.0);
         }

@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             onControl(DiffCoefBarRule, s.SimDiffCoef));
     require(s.ScanDirection == 1 || s.ScanDirection == -1);
     require(s.BackgroundOn == 0 || s.BackgroundOn == 1);
-    require(s.Algorithm >= 0 && s.Algorithm <= 6);
+    require(methodCode(s.Algorithm) >= 0 && methodCode(s.Algorithm) <= LastMethod);
     for (int i = 1; i <= s.NumSpecies; ++i) {
         require(onControl(ConcBarRule, s.SpeciesConc[i]) &&
                 onControl(DiffBarRule, s.SpeciesDiff[i]));

@@ -20,7 +20,7 @@ class PrintTest : public QObject, SimulatorFixture {
     // A finished run of the default experiment, shown in the detailed view.
     void openDetailedView() {
         screen->CommCalc_Click();
-        QVERIFY(screen->state().RunDone);
+        QVERIFY(screen->screenState().RunDone);
         screen->Plot_Click(0);
         QVERIFY(visible("ZoomVolta"));
     }

@@ -210,7 +210,7 @@ TEST(TarnixSim, ValuesGoThroughTheControlRulesInEitherOptionForm) {
     EXPECT_EQ(s.SpeciesDiff[2], DiffBarRule.toValue(15));
     EXPECT_EQ(s.Temperature, 310);
     EXPECT_EQ(s.Ncycles, 3);
-    EXPECT_EQ(s.Algorithm, 6);
+    EXPECT_EQ(s.Algorithm, KineticsMethod::CrankNicolson);
     EXPECT_EQ(s.ScanDirection, -1);
     EXPECT_EQ(parseOptions({"--concentration=1=0.001"}).experiment.state.SpeciesConc[1], 0.001);
 

@@ -127,9 +127,9 @@ private slots:
         QCOMPARE(ratebar()->value(), 100);
         QCOMPARE(text("ratelabl"), QStringLiteral("0.1"));
         QCOMPARE(t->state().ScanRate, 0.1);
-        QCOMPARE(t->state().BackgroundOn, 0.0f);
+        QCOMPARE(t->state().BackgroundOn, false);
         QCOMPARE(t->state().HomRate[1], 1.0);
-        QCOMPARE(t->state().MechanismNumber, 3.0f);
+        QCOMPARE(t->state().MechanismNumber, 3);
         QCOMPARE(menu()->title(), QStringLiteral("Numerical Tools"));
         QVERIFY(menu()->isEnabled());
         QCOMPARE(checkedItems(), QStringList{QStringLiteral("AlgFD")});
@@ -182,17 +182,17 @@ private slots:
     void backgroundAndRateConstantFollowThePages() {
         SimulatorState& s = t->state();
         t->BtnForward1_Click();
-        QCOMPARE(s.BackgroundOn, 0.0f); // page 2 after page 1
+        QCOMPARE(s.BackgroundOn, false); // page 2 after page 1
         QCOMPARE(s.HomRate[1], 1.0);
         t->BtnForward1_Click();
-        QCOMPARE(s.BackgroundOn, 1.0f);
+        QCOMPARE(s.BackgroundOn, true);
         QCOMPARE(s.HomRate[1], 0.0); // page 3 runs without the following reaction
         QVERIFY(find<QRadioButton>("modebgndon")->isChecked());
         t->BtnBack1_Click();
-        QCOMPARE(s.BackgroundOn, 1.0f); // page 2 keeps what page 3 chose
+        QCOMPARE(s.BackgroundOn, true); // page 2 keeps what page 3 chose
         QCOMPARE(s.HomRate[1], 1.0);
         t->BtnBack1_Click();
-        QCOMPARE(s.BackgroundOn, 0.0f);
+        QCOMPARE(s.BackgroundOn, false);
         QVERIFY(find<QRadioButton>("modebgnoff")->isChecked());
     }
 
@@ -218,10 +218,10 @@ private slots:
         t->TutorPage3();
         const int runs = t->runsDrawn();
         click(find("modebgnoff"));
-        QCOMPARE(t->state().BackgroundOn, 0.0f);
+        QCOMPARE(t->state().BackgroundOn, false);
         QCOMPARE(t->runsDrawn(), runs + 1);
         click(find("modebgndon"));
-        QCOMPARE(t->state().BackgroundOn, 1.0f);
+        QCOMPARE(t->state().BackgroundOn, true);
         QCOMPARE(t->runsDrawn(), runs + 2);
         QVERIFY(plotted());
     }
@@ -244,14 +244,15 @@ private slots:
         t->BtnForward1_Click();
         const int runs = t->runsDrawn();
         item("AlgIntegeral")->trigger();
-        QCOMPARE(t->state().Algorithm, 5.0);
+        QCOMPARE(t->state().Algorithm, KineticsMethod::Integral);
         QCOMPARE(checkedItems(), QStringList{QStringLiteral("AlgIntegeral")});
         QVERIFY(emptied());
         QCOMPARE(t->runsDrawn(), runs);
         item("AlgIntegeral")->trigger(); // choosing the checked item again keeps its mark
         QCOMPARE(checkedItems(), QStringList{QStringLiteral("AlgIntegeral")});
         t->BtnForward1_Click();
-        QCOMPARE(t->state().Algorithm, 1.0); // page 3 goes back to finite difference
+        QCOMPARE(t->state().Algorithm,
+                 KineticsMethod::FiniteDifference); // page 3 goes back to finite difference
         QCOMPARE(checkedItems(), QStringList{QStringLiteral("AlgFD")});
     }
 
@@ -282,7 +283,7 @@ private slots:
         SimulatorParts& sim = t->simulator();
         sim.selectMechanism(5);
         SimulatorState& s = t->state();
-        QCOMPARE(s.MechanismNumber, 5.0f);
+        QCOMPARE(s.MechanismNumber, 5);
         QCOMPARE(s.Eneglim, -1.0);
         QCOMPARE(s.Eposlim, 1.0);
         QCOMPARE(s.Einit, 1.0);
@@ -300,7 +301,7 @@ private slots:
             QCOMPARE(arrow->pixmap().toImage(), upward ? up : down);
             sim.Homkinrxn_Click(i);
             QCOMPARE(arrow->pixmap().toImage(), upward ? upLit : downLit);
-            QCOMPARE(s.SelHom, float(i + 1));
+            QCOMPARE(sim.screenState().SelHom, i + 1);
             QVERIFY(shown(find("BoxHomRate")));
             QCOMPARE(text("HomRxnlabl"), QString::number(i + 1));
             QCOMPARE(text("homratelabl"), QString::number(0.1 * (i + 1)));
@@ -379,8 +380,7 @@ private slots:
         plots.Plot[0] = control<DrawingPanel>(*t, "Plot");
         plots.LablMaxCurrent = control<QLabel>(*t, "LablMaxCurrent");
         plots.LablMinCurrent = control<QLabel>(*t, "LablMinCurrent");
-        Scaling(s, plots, CurrentAxisFrom::Extremes);
-        QCOMPARE(s.CurrentScale, scale);
+        QCOMPARE(Scaling(s, plots, CurrentAxisFrom::Extremes), scale);
         QCOMPARE(control<QLabel>(*t, "LablMaxCurrent")->text(), top);
         QCOMPARE(control<QLabel>(*t, "LablMinCurrent")->text(), QLatin1Char('-') + top);
         QCOMPARE(control<DrawingPanel>(*t, "Plot")->scaleTop(), scale);
@@ -419,10 +419,10 @@ private slots:
         expected.ScanDirection = 1;
         expected.BackgroundOn = page == 3 ? 1 : 0;
         expected.HomRate[1] = page == 3 ? 0.0 : 1.0;
-        expected.Algorithm = algorithm;
+        expected.Algorithm = methodOfCode(algorithm);
         QVERIFY(CalculateIt(expected, RunVariant::Tutorial).finished());
         const SimulatorState& s = t->state();
-        QCOMPARE(s.Algorithm, double(algorithm));
+        QCOMPARE(s.Algorithm, methodOfCode(algorithm));
         QVERIFY(s.Current == expected.Current);
         QVERIFY(s.Potential == expected.Potential);
         QCOMPARE(s.RunMaxCurrent, expected.RunMaxCurrent);

@@ -53,9 +53,9 @@ private slots:
         key("IconRxnList", Qt::Key_Space);
         QVERIFY(visible("WinRxnList"));
         key("iconmech3(0)", Qt::Key_Return);
-        QCOMPARE(screen->state().MechanismNumber, 3.0f);
+        QCOMPARE(screen->state().MechanismNumber, 3);
         key("CommCalc", Qt::Key_Space);
-        QVERIFY(screen->state().RunDone);
+        QVERIFY(screen->screenState().RunDone);
         key("Plot(0)", Qt::Key_Return);
         QVERIFY(visible("ZoomVolta"));
         // Esc closes the detailed view; with the error panel over it, the panel first.
@@ -63,7 +63,7 @@ private slots:
         QVERIFY(!visible("ZoomVolta"));
         key("Plot(0)", Qt::Key_Return);
         screen->errorboxprocedure();
-        screen->state().RunDone = true;
+        screen->screenState().RunDone = true;
         QTest::keyClick(screen.get(), Qt::Key_Escape);
         QVERIFY(!visible("errorbox"));
         QVERIFY(visible("CommCalc") || visible("ZoomVolta"));
@@ -76,11 +76,11 @@ private slots:
     void barsFromTheKeyboard() {
         screen->IconParameters_Click();
         screen->CommCalc_Click();
-        QVERIFY(screen->state().RunDone);
+        QVERIFY(screen->screenState().RunDone);
         key("ratebar", Qt::Key_PageUp); // a tenth of 0.1 to 10 V/s
         QCOMPARE(text("ratelabl"), QStringLiteral("1.09"));
         QCOMPARE(screen->state().ScanRate, 1.09);
-        QVERIFY(!screen->state().RunDone); // stored: the plots are cleared
+        QVERIFY(!screen->screenState().RunDone); // stored: the plots are cleared
         key("Einitbar", Qt::Key_Left);
         QCOMPARE(text("Einitlabl"), QStringLiteral("-1.1"));
         QCOMPARE(find("ratebar")->accessibleName(), QStringLiteral("Scan Rate, V/sec"));
@@ -94,7 +94,7 @@ private slots:
         QCOMPARE(screen->state().ScanRate, 2.5);
         QCOMPARE(text("ratelabl"), QStringLiteral("2.5"));
         QCOMPARE(text("PRate"), QStringLiteral("2.5"));
-        QVERIFY(!screen->state().RunDone);
+        QVERIFY(!screen->screenState().RunDone);
         typeValue("ratelabl", QStringLiteral("0.00049")); // below the range
         auto* message = screen->findChild<QLabel*>(QStringLiteral("typedValueMessage"));
         QVERIFY(message != nullptr && message->isVisible());
@@ -138,8 +138,8 @@ private slots:
         screen->Emech_Click(0);
         find<ScrollBar>("Potentialbar")->setValue(40); // +2 V
         screen->CommCalc_Click();
-        QVERIFY(screen->state().RunDone);
-        QCOMPARE(screen->state().CurrentScale, 1e-4);
+        QVERIFY(screen->screenState().RunDone);
+        QCOMPARE(screen->screenState().CurrentScale, 1e-4);
         QCOMPARE(text("LablMaxCurrent(0)"), QStringLiteral(".1"));
         QCOMPARE(text("LablMinCurrent(0)"), QStringLiteral("-.1"));
         const QImage& plot = find<DrawingPanel>("Plot(0)")->image();

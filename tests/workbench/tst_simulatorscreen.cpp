@@ -57,10 +57,9 @@ class SimulatorScreenTest : public QObject, SimulatorFixture {
 
     ScrollBar* bar(const QString& name) { return find<ScrollBar>(name); }
     SimulatorState& state() { return screen->state(); }
+    ScreenState& view() { return screen->screenState(); }
     void run() { screen->CommCalc_Click(); }
-    bool plotted() {
-        return state().RunDone && !imageBlank(find<DrawingPanel>("Plot(0)")->image());
-    }
+    bool plotted() { return view().RunDone && !imageBlank(find<DrawingPanel>("Plot(0)")->image()); }
 
 private slots:
     void initTestCase() { registerFontSubstitutions(); }
@@ -89,7 +88,7 @@ private slots:
         QCOMPARE(state().Einit, -1.0);
         QCOMPARE(state().Eposlim, 1.0);
         QCOMPARE(state().Eneglim, -1.0);
-        QCOMPARE(state().Algorithm, 0.0);
+        QCOMPARE(state().Algorithm, KineticsMethod::None);
         QCOMPARE(text("Einitlabl"), QStringLiteral("-1"));
         QCOMPARE(text("PBackground"), QStringLiteral("Off"));
         // Each value line stands 30 layout units right of its caption.
@@ -140,7 +139,7 @@ private slots:
         QCOMPARE(text("Mconclabl(1)"), QStringLiteral("0.0005"));
         QVERIFY(visible("HomKinRxn(0)"));
         QCOMPARE(text("Mhomlabl(0)"), QStringLiteral("0"));
-        QCOMPARE(state().Algorithm, 1.0);
+        QCOMPARE(state().Algorithm, KineticsMethod::FiniteDifference);
         QVERIFY(find<QRadioButton>("AlgFD")->isChecked());
 
         click(find("iconmech6(0)"));
@@ -170,7 +169,7 @@ private slots:
         QCOMPARE(state().Temperature, 350.0);
         QCOMPARE(text("Templabl"), QStringLiteral("350"));
         QCOMPARE(text("Ptemp"), QStringLiteral("350"));
-        QVERIFY(!state().RunDone); // the release cleared
+        QVERIFY(!view().RunDone); // the release cleared
 
         run();
         QVERIFY(plotted());
@@ -179,7 +178,7 @@ private slots:
         QCOMPARE(state().Temperature, 360.0); // a drag in progress stores without clearing
         QVERIFY(plotted());
         bar("tempbar")->setSliderDown(false);
-        QVERIFY(!state().RunDone);
+        QVERIFY(!view().RunDone);
         QVERIFY(imageBlank(find<DrawingPanel>("Plot(0)")->image()));
         QCOMPARE(text("LablMaxCurrent(0)"), QString());
         QVERIFY(!visible("ZoomDirections"));
@@ -187,8 +186,8 @@ private slots:
 
         run();
         click(find("AlgCN"));
-        QCOMPARE(state().Algorithm, 6.0);
-        QVERIFY(!state().RunDone);
+        QCOMPARE(state().Algorithm, KineticsMethod::CrankNicolson);
+        QVERIFY(!view().RunDone);
     }
 
     void barsStoreTheirValuesAndThePrintedPanelFollows() {
@@ -219,10 +218,10 @@ private slots:
         QCOMPARE(text("diameterlabl"), QStringLiteral("0.005"));
         QCOMPARE(find<QLabel>("PDiffusion")->text(), QStringLiteral("0.45"));
         click(find("negdirect"));
-        QCOMPARE(state().ScanDirection, -1.0f);
+        QCOMPARE(state().ScanDirection, -1);
         QCOMPARE(text("PDirection"), QStringLiteral("Negative"));
         click(find("modebgndon"));
-        QCOMPARE(state().BackgroundOn, 1.0f);
+        QCOMPARE(state().BackgroundOn, true);
         QCOMPARE(text("PBackground"), QStringLiteral("On"));
     }
 
@@ -344,9 +343,9 @@ private slots:
             QCOMPARE(visible("BoxConc"), r.openEditor != nullptr);
             QVERIFY(!visible("BoxEmech"));
             if (r.species > 0) {
-                QCOMPARE(state().SelSpecies, float(r.species));
+                QCOMPARE(view().SelSpecies, r.species);
             }
-            QVERIFY(!state().RunDone);
+            QVERIFY(!view().RunDone);
             QCOMPARE(QApplication::overrideCursor(), nullptr);
 
             click(find("Errorboxcommand"));
@@ -366,8 +365,8 @@ private slots:
                 bar("Ncyclesbar")->setValue(2);
                 run();
                 QVERIFY2(plotted(), method);
-                QVERIFY(std::isfinite(state().CurrentScale));
-                QVERIFY(state().CurrentScale > 0);
+                QVERIFY(std::isfinite(view().CurrentScale));
+                QVERIFY(view().CurrentScale > 0);
                 bool ok = false;
                 QString label = text("LablMaxCurrent(0)");
                 label.toDouble(&ok);
@@ -383,9 +382,9 @@ private slots:
         screen->Emech_Click(0);
         bar("Potentialbar")->setValue(40); // E = +2 V, beyond the +1 V limit
         run();
-        QVERIFY(state().RunDone);
-        QVERIFY(state().CurrentScale > 0);
-        QVERIFY(std::isfinite(state().CurrentScale));
+        QVERIFY(view().RunDone);
+        QVERIFY(view().CurrentScale > 0);
+        QVERIFY(std::isfinite(view().CurrentScale));
     }
 
     void detailedViewOpensOnlyOverAFinishedRun() {
@@ -399,7 +398,7 @@ private slots:
         run();
         click(find("Plot(0)"));
         QVERIFY(visible("ZoomVolta"));
-        QCOMPARE(state().ZoomOn, 1.0f);
+        QCOMPARE(view().ZoomOn, true);
         QVERIFY(visible("Plot(1)"));
         for (const char* hidden :
              {"WinParameters", "HalfWinMech", "WinRxnList", "Generator", "CommCalc"}) {
@@ -435,7 +434,7 @@ private slots:
 
         click(find("Plot(1)"));
         QVERIFY(!visible("ZoomVolta"));
-        QCOMPARE(state().ZoomOn, 0.0f);
+        QCOMPARE(view().ZoomOn, false);
         QVERIFY(visible("WinParameters"));
         QVERIFY(visible("HalfWinMech"));
         QVERIFY(!visible("WinRxnList"));

@@ -146,8 +146,8 @@ QWidget* parametersMenu() {
     auto* t = new ParametersTutorial;
     shown(t);
     t->BtnForward1_Click();
-    QMenu* menu = t->simulator().KineticsMenu;
-    QMenuBar* bar = t->simulator().menuBar;
+    auto* menu = t->findChild<QMenu*>(QStringLiteral("KineticsMenu"));
+    auto* bar = t->findChild<QMenuBar*>(QStringLiteral("menuBar"));
     const QRect title = bar->actionGeometry(menu->menuAction());
     menu->popup(bar->mapToGlobal(title.bottomLeft()));
     QApplication::processEvents();

@@ -2,6 +2,7 @@
 
 #include "core/Catalogue.h"
 #include "core/ControlRules.h"
+#include "core/KineticsMethods.h"
 #include "core/TextEscape.h"
 
 #include <CLI/CLI.hpp>
@@ -157,10 +158,13 @@ struct Item {
     int position;
 };
 
-const std::vector<std::string> methodNames = {
-    "none",          "finite-difference",      "adaptive-finite-difference",
-    "runge-kutta-4", "adaptive-runge-kutta-4", "integral",
-    "crank-nicolson"};
+const std::vector<std::string> methodNames = [] {
+    std::vector<std::string> names;
+    for (const KineticsMethodInfo& m : kineticsMethods) {
+        names.emplace_back(m.option);
+    }
+    return names;
+}();
 
 // "a, b or c"
 std::string either(const std::vector<std::string>& names) {
@@ -405,7 +409,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         s.BackgroundOn = b == 0 ? 1 : 0;
     }
     if (const int method = choices["--method"].chosen; method >= 0) {
-        s.Algorithm = method;
+        s.Algorithm = methodOfCode(method);
     }
     if (const int f = choices["--format"].chosen; f >= 0) {
         x.format = static_cast<Format>(f);

@@ -1,5 +1,7 @@
 #include "Output.h"
 
+#include "core/KineticsMethods.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -29,12 +31,8 @@ template <typename Array> Json list(const Array& a, int first, int last) {
     return values;
 }
 
-const char* methodName(int code) {
-    static const char* const names[] = {
-        "none",          "finite-difference",      "adaptive-finite-difference",
-        "runge-kutta-4", "adaptive-runge-kutta-4", "integral",
-        "crank-nicolson"};
-    return code >= 0 && code <= 6 ? names[code] : "unknown";
+std::string methodName(KineticsMethod m) {
+    return std::string(methodInfo(m).option);
 }
 
 int cycles(const SimulatorState& s) {
@@ -181,7 +179,7 @@ void writeJson(std::ostream& out, const SimulatorState& s, const RunOutcome& run
         {"capacitance", s.Capacitance},
         {"resistance", s.CellResistance},
         {"sim_diffusion", s.SimDiffCoef},
-        {"method", methodName(static_cast<int>(s.Algorithm))},
+        {"method", methodName(s.Algorithm)},
         {"concentration", list(s.SpeciesConc, 1, species)},
         {"diffusion", list(s.SpeciesDiff, 1, species)},
         {"potential", list(s.FormalPotential, 1, steps)},
