@@ -1,6 +1,7 @@
 #include "tutorials/ProfileTutorial.h"
 
 #include "core/ProfileExperiments.h"
+#include "shell/Access.h"
 #include "shell/Controls.h"
 #include "shell/DataFiles.h"
 #include "shell/Fonts.h"
@@ -101,6 +102,7 @@ ProfileTutorial::ProfileTutorial()
     BtnMenu->setObjectName(QStringLiteral("BtnMenu"));
     placeAt(BtnMenu, 3060, 5760);
     connect(BtnMenu, &ClickLabel::clicked, this, &ProfileTutorial::BtnMenu_Click);
+    clickOnKeys(BtnMenu, QKeySequence(Qt::ALT | Qt::Key_M));
 
     // Left: the activities and the explanation.
     WinActivities1 = panel(this, "WinActivities1", plain, false, 0, 105, 4095, 6645);
@@ -172,8 +174,8 @@ ProfileTutorial::ProfileTutorial()
             [this](double, double y, Qt::MouseButton) { Plot1_MouseDown(y); });
 
     Image4 = picture(WinProfile, QStringLiteral("Image4"),
-                     upwardTitle(QStringLiteral("Current (uA)"), 16, 80), 375, 2445,
-                     QStringLiteral("Current (uA)"));
+                     upwardTitle(QStringLiteral("Current (\u00b5A)"), 16, 80), 375, 2445,
+                     QStringLiteral("Current (\u00b5A)"));
     CapMaxCurr = makeLabel(WinProfile, QStringLiteral("CapMaxCurr"), QString(), -15, 1995, 585, 255,
                            readout, Navy, Qt::AlignRight);
     CapMinCurr = makeLabel(WinProfile, QStringLiteral("CapMinCurr"), QString(), 30, 3690, 540, 255,
@@ -185,14 +187,15 @@ ProfileTutorial::ProfileTutorial()
                        4095, 0, 0, screenFont(TimesNewRoman, 9.75));
     Label4 = makeLabel(WinProfile, QStringLiteral("Label4"), QStringLiteral("Current:"), 105, 4455,
                        765, 255, readout, Navy, Qt::AlignRight);
-    CurrentCap = makeLabel(WinProfile, QStringLiteral("CurrentCap"), QStringLiteral("Value"), 885,
+    // The values stand a space's width right of their captions.
+    CurrentCap = makeLabel(WinProfile, QStringLiteral("CurrentCap"), QStringLiteral("Value"), 945,
                            4455, 0, 0, readout, Navy);
     UnitCurr = makeLabel(WinProfile, QStringLiteral("UnitCurr"), QStringLiteral("Unit"), 1485, 4455,
                          0, 0, readout, Navy);
     Label5 = makeLabel(WinProfile, QStringLiteral("Label5"), QStringLiteral("Voltage:"), -15, 4725,
                        885, 255, readout, Navy, Qt::AlignRight);
     PotentialCap = makeLabel(WinProfile, QStringLiteral("PotentialCap"), QStringLiteral("Value"),
-                             885, 4725, 0, 0, readout, Navy);
+                             945, 4725, 0, 0, readout, Navy);
     UnitPot = makeLabel(WinProfile, QStringLiteral("UnitPot"), QStringLiteral("Unit"), 1485, 4725,
                         0, 0, readout, Navy);
 
@@ -320,7 +323,7 @@ void ProfileTutorial::DrawCV() {
 }
 
 void ProfileTutorial::Plot1_MouseMove(double x, double y) {
-    setAutoSizeText(UnitCurr, QStringLiteral("uA"));
+    setAutoSizeText(UnitCurr, QStringLiteral("\u00b5A"));
     setValueText(CurrentCap, patternText(static_cast<float>(1000 * y), "##.#"), UnitCurr);
     setAutoSizeText(UnitPot, QStringLiteral("V"));
     setValueText(PotentialCap, patternText(-x, "#.##"), UnitPot);
