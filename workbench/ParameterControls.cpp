@@ -147,9 +147,10 @@ void SimulatorParts::buildCellPanel() {
     diameterbar = makeBar(p, QStringLiteral("diameterbar"), 1, 1000, 400, 360, 1155, BarWidth);
     diameterlabl = valueLabel(p, "diameterlabl", 600, 1425);
     acceptTypedValues(diameterlabl, diameterbar, DiameterBarRule);
-    makeLabel(p, QStringLiteral("Label20"), QStringLiteral("Capacitance, uF/cm"), 240, 1725);
-    makeLabel(p, QStringLiteral("Label14"), QStringLiteral("2"), 1680, 1620, 0, 0,
-              controlFont(6.75));
+    // The square is the font's own superscript two, on the caption's line.
+    makeLabel(p, QStringLiteral("Label20"), QStringLiteral("Capacitance, \u00b5F/cm\u00b2"), 240,
+              1725);
+    makeLabel(p, QStringLiteral("Label14"), QString(), 1680, 1620, 0, 0, controlFont(6.75));
     CapacitanceBar = makeBar(p, QStringLiteral("CapacitanceBar"), 0, 100, 50, 360, 1980, BarWidth);
     Cdlabl = valueLabel(p, "Cdlabl", 615, 2280);
     acceptTypedValues(Cdlabl, CapacitanceBar, CapacitanceBarRule);
@@ -274,8 +275,8 @@ void SimulatorParts::buildPrintPanel(QWidget* window) {
         return lastValue;
     };
     auto unit = [&](const char* name, const char* text, int left, int) {
-        return makeLabel(p, QLatin1String(name), QLatin1String(text), left, topOf(lastValue), 0, 0,
-                         narrow);
+        return makeLabel(p, QLatin1String(name), QString::fromUtf8(text), left, topOf(lastValue), 0,
+                         0, narrow);
     };
     caption("Label63", "Initial Potential:", 120, 480);
     Pinitial = value("Pinitial", "Value", 1200, 480);
@@ -306,8 +307,8 @@ void SimulatorParts::buildPrintPanel(QWidget* window) {
     PUnitResistance = unit("PUnitResistance", "Ohms", 9000, 1560);
     caption("Label70", "Capacitance:", 7320, 2040);
     PCapacitance = value("PCapacitance", "Value", 8280, 2040);
-    PUnitCap = unit("PUnitCap", "uF/cm", 8760, 2040);
-    PUnitCap2 = makeLabel(p, QStringLiteral("PUnitCap2"), QStringLiteral("2"), 9240, 1920, 0, 0,
+    PUnitCap = unit("PUnitCap", "\u00b5F/cm\u00b2", 8760, 2040);
+    PUnitCap2 = makeLabel(p, QStringLiteral("PUnitCap2"), QString(), 9240, 1920, 0, 0,
                           screenFont(QStringLiteral("Liberation Sans Narrow"), 6.75));
     caption("Label72", "Simulator Diffusion Coeff:", 7320, 2400);
     // The simulator diffusion coefficient is dimensionless: no unit follows it.

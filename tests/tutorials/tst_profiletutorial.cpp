@@ -165,7 +165,7 @@ void TestProfileTutorial::readoutFollowsThePointer() {
     QApplication::sendEvent(t.Plot1, &move);
     QCOMPARE(t.PotentialCap->text(), QStringLiteral("2."));
     QCOMPARE(t.UnitPot->text(), QStringLiteral("V"));
-    QCOMPARE(t.UnitCurr->text(), QStringLiteral("uA"));
+    QCOMPARE(t.UnitCurr->text(), QStringLiteral("\u00b5A"));
     QCOMPARE(leftOf(t.UnitPot), leftOf(t.PotentialCap) + widthOf(t.PotentialCap) + 30);
     QCOMPARE(leftOf(t.UnitCurr), leftOf(t.CurrentCap) + widthOf(t.CurrentCap) + 30);
     QVERIFY(std::abs(t.PointerPotential - 2) < 0.02);

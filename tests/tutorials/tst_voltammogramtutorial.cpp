@@ -2,6 +2,7 @@
 // diffusion pop-up and the tag over the word diffusion, and the quiz figure's
 // letters under the hot spots.
 
+#include "shell/Access.h"
 #include "shell/Layout.h"
 #include "tutorials/Figures.h"
 #include "tutorials/VoltammogramTutorial.h"
@@ -134,6 +135,7 @@ private slots:
     void hotSpotsShowThePointingHand();
     void popupOpensAndCloses_data();
     void popupOpensAndCloses();
+    void popupReadsAndClosesOnEscape();
     void popupClosesWhenLeavingPageOne();
     void tagLiesOverTheWordDiffusion();
     void paragraphsFitTheirBoxes();
@@ -292,7 +294,7 @@ void TestVoltammogramTutorial::hotSpotsShowThePointingHand() {
 
 void TestVoltammogramTutorial::popupOpensAndCloses_data() {
     QTest::addColumn<QString>("target");
-    for (const char* name : {"DefDiffusion", "Label1", "Label2", "Label3"}) {
+    for (const char* name : {"DefDiffusion", "Label1", "Label2", "Label3", "DefClose"}) {
         QTest::newRow(name) << QString::fromLatin1(name);
     }
 }
@@ -308,6 +310,22 @@ void TestVoltammogramTutorial::popupOpensAndCloses() {
     QVERIFY(w != nullptr);
     // A corner of the panel is the panel itself, not one of its labels.
     click(w, w == t.DefDiffusion ? QPoint(3, w->height() - 4) : QPoint(3, 3));
+    QVERIFY(!t.DefDiffusion->isVisible());
+}
+
+void TestVoltammogramTutorial::popupReadsAndClosesOnEscape() {
+    VoltammogramTutorial t;
+    t.show();
+    QApplication::setActiveWindow(&t);
+    QVERIFY(QTest::qWaitForWindowActive(&t));
+    click(t.TagDiffusion);
+    QVERIFY(t.DefDiffusion->isVisible());
+    // Dark text on a light ground, apart from the page around it.
+    const QColor text = t.Label3->palette().color(QPalette::WindowText);
+    const QColor ground = t.DefDiffusion->palette().color(QPalette::Window);
+    QVERIFY(contrastRatio(text, ground) >= 7);
+    QVERIFY(ground != t.palette().color(QPalette::Window));
+    QTest::keyClick(&t, Qt::Key_Escape);
     QVERIFY(!t.DefDiffusion->isVisible());
 }
 
