@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -96,7 +97,11 @@ void showAbout(QWidget* parent) {
                                     "under the MIT licence:</p>")
                          .arg(versionText()));
     auto* licence = browser(w, QStringLiteral("Licence"));
-    licence->setPlainText(resourceText(QStringLiteral(":/shell/help/LICENSE")));
+    // The licence's paragraphs, rewrapped to the window's width.
+    QString text = resourceText(QStringLiteral(":/shell/help/LICENSE"));
+    static const QRegularExpression lineBreak(QStringLiteral("(?<!\n)\n(?!\n)"));
+    text.replace(lineBreak, QStringLiteral(" "));
+    licence->setPlainText(text);
     licence->setFrameShape(QFrame::StyledPanel);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

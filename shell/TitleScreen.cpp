@@ -102,8 +102,8 @@ TitleScreen::TitleScreen(QWidget* parent) : Screen(QStringLiteral("Tarnix"), 948
     for (std::size_t i = 0; i < CreditLabel.size(); ++i) {
         auto* l = whiteLabel(this, QStringLiteral("CreditLabel(%1)").arg(i), creditTexts()[i],
                              creditFont);
-        // The lines start on one left edge, where the separator line starts
-        // (the design's edges differ by a few pixels, which reads as ragged).
+        // The lines start on one left edge (the design's edges differ by a
+        // few pixels, which reads as ragged).
         const Place& p = CreditPlaces[i];
         place(l, CreditLeft, p.top, p.width, p.height);
         l->setWordWrap(true);
