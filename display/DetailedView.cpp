@@ -53,11 +53,12 @@ DetailedView::DetailedView(QWidget* parent) : QWidget(parent) {
     // empty readout is neither on screen nor on the printout.
     readout_ = {
         makeLabel(this, QStringLiteral("Label8"), QStringLiteral("Current ="), 360, 4560),
-        currentCap_ = makeLabel(this, QStringLiteral("CurrentCap"), QString(), 1080, 4560),
+        // The values stand a space right of the longer caption.
+        currentCap_ = makeLabel(this, QStringLiteral("CurrentCap"), QString(), 1125, 4560),
         // The readout is a current in microamperes.
         makeLabel(this, QStringLiteral("unitCurr"), QStringLiteral("\u00b5A"), 2160, 4560),
         makeLabel(this, QStringLiteral("Label61"), QStringLiteral("Potential ="), 240, 4920),
-        potentialCap_ = makeLabel(this, QStringLiteral("PotentialCap"), QString(), 1080, 4920),
+        potentialCap_ = makeLabel(this, QStringLiteral("PotentialCap"), QString(), 1125, 4920),
         makeLabel(this, QStringLiteral("unitPot"), QStringLiteral("V"), 2280, 4920)};
     for (QLabel* l : readout_) {
         l->hide();

@@ -59,6 +59,7 @@ private slots:
     void unitsUseTheMicroSign();
     void changedTextsFitTheirBoxes_data();
     void changedTextsFitTheirBoxes();
+    void captionsAndValuesStandApart();
     void formalPotentialIsOneSymbol();
     void menusUseTheScreensFamily();
 };
@@ -126,6 +127,46 @@ void TestTypography::changedTextsFitTheirBoxes() {
         }
     }
     QVERIFY2(found > 0, qPrintable(name));
+}
+
+void TestTypography::captionsAndValuesStandApart() {
+    // The pointer readouts: at least a space between a caption's last letter
+    // and its value.
+    const struct {
+        const char* screen;
+        const char* caption;
+        const char* value;
+    } pairs[] = {
+        {"SimulatorScreen", "Label8", "CurrentCap"},
+        {"SimulatorScreen", "Label61", "PotentialCap"},
+        {"ProfileTutorial", "Label4", "CurrentCap"},
+        {"ProfileTutorial", "Label5", "PotentialCap"},
+    };
+    const auto shown = screensToRead();
+    for (const auto& p : pairs) {
+        const QWidget* screen = nullptr;
+        for (const auto& s : shown) {
+            if (s->objectName() == QLatin1String(p.screen)) {
+                screen = s.get();
+            }
+        }
+        QVERIFY(screen != nullptr);
+        const auto* caption = screen->findChild<QLabel*>(QLatin1String(p.caption));
+        const auto* value = screen->findChild<QLabel*>(QLatin1String(p.value));
+        QVERIFY2(caption != nullptr && value != nullptr, p.value);
+        const QFontMetrics m(caption->font());
+        const QRect box = caption->contentsRect().translated(caption->pos());
+        const int textRight = (caption->alignment() & Qt::AlignRight) != 0
+                                  ? box.right()
+                                  : box.left() + m.horizontalAdvance(caption->text()) - 1;
+        const int space = QFontMetrics(value->font()).horizontalAdvance(QLatin1Char(' '));
+        QVERIFY2(value->x() - textRight - 1 >= space,
+                 qPrintable(QStringLiteral("%1: %2 ends at %3, %4 starts at %5")
+                                .arg(QLatin1String(p.screen), caption->text())
+                                .arg(textRight)
+                                .arg(QLatin1String(p.value))
+                                .arg(value->x())));
+    }
 }
 
 void TestTypography::formalPotentialIsOneSymbol() {
