@@ -14,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QMenu>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSet>
@@ -23,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 using namespace tarnix;
 
@@ -83,6 +85,7 @@ private slots:
     void focusSurvivesEveryScreenChange();
     void menuHintFollowsTheFocus();
     void helpKeyOpensTheGuide();
+    void helpMenuOpensGuideAndAbout();
 };
 
 void TestKeyboard::cleanup() {
@@ -350,6 +353,30 @@ void TestKeyboard::helpKeyOpensTheGuide() {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             QVERIFY(w->objectName() != QStringLiteral("UserGuide") || !w->isVisible());
         }
+    }
+}
+
+void TestKeyboard::helpMenuOpensGuideAndAbout() {
+    // The parameters tutorial's menu bar carries Help beside its own menu.
+    std::unique_ptr<QWidget> screen(createScreen(Destination::SimParameters));
+    screen->setAttribute(Qt::WA_DeleteOnClose, false);
+    screen->show();
+    auto* help = screen->findChild<QMenu*>(QStringLiteral("HelpMenu"));
+    QVERIFY(help != nullptr);
+    auto openWindows = [](const QString& name) {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            n += w->objectName() == name && w->isVisible() ? 1 : 0;
+        }
+        return n;
+    };
+    for (const auto& [item, window] :
+         {std::pair{"HelpContents", "UserGuide"}, std::pair{"HelpAbout", "About"}}) {
+        auto* action = help->findChild<QAction*>(QLatin1String(item));
+        QVERIFY2(action != nullptr, item);
+        action->trigger();
+        action->trigger(); // a second time raises the same window
+        QCOMPARE(openWindows(QLatin1String(window)), 1);
     }
 }
 
