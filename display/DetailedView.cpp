@@ -47,17 +47,18 @@ DetailedView::DetailedView(QWidget* parent) : QWidget(parent) {
     makeLabel(this, QStringLiteral("Label29"), QStringLiteral("Potential (V)"), 5640, 5640, 0, 0,
               controlFont(9.75, true));
     makePicture(this, QStringLiteral("Image3"), QStringLiteral(":/display/AxisCurrent.svg"), 2880,
-                2400, QStringLiteral("Current (uA)"));
+                2400, QStringLiteral("Current (\u00b5A)"));
 
     // The pointer readout shows from the first pointer movement on, so an
     // empty readout is neither on screen nor on the printout.
     readout_ = {
         makeLabel(this, QStringLiteral("Label8"), QStringLiteral("Current ="), 360, 4560),
-        currentCap_ = makeLabel(this, QStringLiteral("CurrentCap"), QString(), 1080, 4560),
+        // The values stand a space right of the longer caption.
+        currentCap_ = makeLabel(this, QStringLiteral("CurrentCap"), QString(), 1125, 4560),
         // The readout is a current in microamperes.
-        makeLabel(this, QStringLiteral("unitCurr"), QStringLiteral("uA"), 2160, 4560),
+        makeLabel(this, QStringLiteral("unitCurr"), QStringLiteral("\u00b5A"), 2160, 4560),
         makeLabel(this, QStringLiteral("Label61"), QStringLiteral("Potential ="), 240, 4920),
-        potentialCap_ = makeLabel(this, QStringLiteral("PotentialCap"), QString(), 1080, 4920),
+        potentialCap_ = makeLabel(this, QStringLiteral("PotentialCap"), QString(), 1125, 4920),
         makeLabel(this, QStringLiteral("unitPot"), QStringLiteral("V"), 2280, 4920)};
     for (QLabel* l : readout_) {
         l->hide();
@@ -78,7 +79,8 @@ DetailedView::DetailedView(QWidget* parent) : QWidget(parent) {
     ipa_ = reading("lablipa", "unitIpa", 810, QStringLiteral("i"), QStringLiteral("pa"));
     epc_ = reading("lablEpc", "unitEpc", 1170, QStringLiteral("E"), QStringLiteral("pc"));
     epa_ = reading("lablEpa", "unitEpa", 1485, QStringLiteral("E"), QStringLiteral("pa"));
-    eo_ = reading("lablEO", "unitE", 1965, QStringLiteral("E"), QStringLiteral("o'"));
+    // The formal potential E°′, one symbol with its own degree and prime.
+    eo_ = reading("lablEO", "unitE", 1965, QStringLiteral("E\u00b0\u2032"), QString());
     ep_ = reading("lablEP", "unitDelta", 2355, QStringLiteral("\u0394E"), QStringLiteral("p"));
     // 0.058 over a line over n.
     const QFont serif = screenFont(TimesNewRoman, 11);
@@ -127,7 +129,7 @@ void DetailedView::showReadings(const SimulatorState& s) {
     const double epa = s.AnodPeakPotential[1];
     const double epc = s.CathPeakPotential[1];
     const QString volts = QStringLiteral("V");
-    const QString microamperes = QStringLiteral("uA"); // peak currents are shown in uA
+    const QString microamperes = QStringLiteral("\u00b5A"); // peak currents are shown in µA
     setReading(epa_, potentialText(epa), volts);
     setReading(epc_, potentialText(epc), volts);
     setReading(ipa_, peakCurrentText(s.AnodPeakCurrent[1]), microamperes);

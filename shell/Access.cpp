@@ -7,12 +7,16 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QPointer>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QShortcut>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -113,19 +117,64 @@ bool isActivationKey(const QKeyEvent* e) {
     return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space;
 }
 
+namespace {
+
+double luminance(const QColor& c) {
+    auto channel = [](double v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+// The colour the focus ring is drawn on: a picture's own edge, or the
+// background of the widget or of the first container that fills its own.
+QColor backgroundUnder(const QWidget* w) {
+    if (const auto* l = qobject_cast<const QLabel*>(w)) {
+        const QPixmap pm = l->pixmap();
+        if (!pm.isNull() && pm.width() > 2 && pm.height() > 2) {
+            return pm.toImage().pixelColor(1, pm.height() / 2);
+        }
+    }
+    for (const QWidget* c = w; c != nullptr; c = c->parentWidget()) {
+        if (c->autoFillBackground() || c->isWindow()) {
+            return c->palette().color(c->backgroundRole());
+        }
+    }
+    return w->palette().color(QPalette::Window);
+}
+
+} // namespace
+
+double contrastRatio(const QColor& a, const QColor& b) {
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor focusRingColour(const QWidget* w) {
+    static const QColor onDark(255, 204, 0); // amber on navy, black, dark pictures
+    static const QColor onLight(0, 70, 200); // strong blue on grey, white
+    const QColor bg = backgroundUnder(w);
+    return contrastRatio(onDark, bg) >= contrastRatio(onLight, bg) ? onDark : onLight;
+}
+
 void drawFocusFrame(QPainter& painter, const QWidget* w) {
     if (!w->hasFocus() || !keyboardInUse()) {
         return;
     }
-    const QRect r = w->rect();
     painter.save();
+    painter.resetTransform();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBrush(Qt::NoBrush);
-    const QRect inside = r.adjusted(1, 1, -2, -2);
-    painter.setPen(QPen(Qt::white, 1));
-    painter.drawRect(inside);
-    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
-    painter.drawRect(inside);
+    // A solid ring two pixels wide along the inside of the edge.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(focusRingColour(w));
+    const QRect r = w->rect();
+    const int t = FocusRingWidth;
+    painter.drawRect(QRect(r.left(), r.top(), r.width(), t));
+    painter.drawRect(QRect(r.left(), r.bottom() - t + 1, r.width(), t));
+    painter.drawRect(QRect(r.left(), r.top() + t, t, r.height() - 2 * t));
+    painter.drawRect(QRect(r.right() - t + 1, r.top() + t, t, r.height() - 2 * t));
     painter.restore();
 }
 
@@ -154,6 +203,103 @@ QString plainCaption(const QString& text) {
     plain.remove(markup);
     plain.replace(QLatin1Char('\n'), QLatin1Char(' '));
     return plain.simplified();
+}
+
+namespace {
+
+bool takesTab(const QWidget* w, const QWidget* window) {
+    if (!w->isVisibleTo(window) || !w->isEnabled() || (w->focusPolicy() & Qt::TabFocus) == 0 ||
+        w->focusProxy() != nullptr) {
+        return false;
+    }
+    if (const auto* r = qobject_cast<const QRadioButton*>(w); r != nullptr && !r->isChecked()) {
+        // An option button stands for its group: skip it while another is chosen.
+        for (const QRadioButton* other :
+             r->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
+            if (other->isChecked() && other->autoExclusive() && r->autoExclusive()) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The children of `parent` that are tab stops or hold some, in reading
+// order, each followed by its own controls.
+void appendInReadingOrder(QWidget* parent, const QWidget* window, QList<QWidget*>& out) {
+    struct Item {
+        QWidget* w;
+        QRect r;
+        bool stop;
+    };
+    std::vector<Item> items;
+    for (QWidget* c : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (c->isWindow() || !c->isVisibleTo(window)) {
+            continue;
+        }
+        const bool stop = takesTab(c, window);
+        // A panel stands where its controls are, not where its frame is:
+        // a large panel behind a smaller one is read after it.
+        QRect where = stop ? c->geometry() : QRect();
+        if (!stop) {
+            for (const QWidget* d : c->findChildren<QWidget*>()) {
+                if (takesTab(d, window)) {
+                    where |= QRect(d->mapTo(parent, QPoint(0, 0)), d->size());
+                }
+            }
+        }
+        if (where.isValid()) {
+            items.push_back({c, where, stop});
+        }
+    }
+    std::stable_sort(items.begin(), items.end(),
+                     [](const Item& a, const Item& b) { return a.r.top() < b.r.top(); });
+    // Rows: an item whose top lies above the middle of the row's first item
+    // stands in that row.
+    std::size_t first = 0;
+    while (first < items.size()) {
+        std::size_t end = first + 1;
+        const int middle = items[first].r.center().y();
+        while (end < items.size() && items[end].r.top() < middle) {
+            ++end;
+        }
+        std::stable_sort(items.begin() + static_cast<std::ptrdiff_t>(first),
+                         items.begin() + static_cast<std::ptrdiff_t>(end),
+                         [](const Item& a, const Item& b) { return a.r.left() < b.r.left(); });
+        first = end;
+    }
+    for (const Item& i : items) {
+        if (i.stop) {
+            out.append(i.w);
+        } else {
+            appendInReadingOrder(i.w, window, out);
+        }
+    }
+}
+
+} // namespace
+
+QList<QWidget*> readingOrder(QWidget* window) {
+    QList<QWidget*> out;
+    appendInReadingOrder(window, window, out);
+    return out;
+}
+
+QWidget* nextInReadingOrder(QWidget* window, QWidget* from, bool forward) {
+    const QList<QWidget*> order = readingOrder(window);
+    if (order.isEmpty()) {
+        return nullptr;
+    }
+    // From a control inside another (a proxy's child), its nearest listed ancestor.
+    qsizetype at = -1;
+    for (QWidget* w = from; w != nullptr && w != window && at < 0; w = w->parentWidget()) {
+        at = order.indexOf(w);
+    }
+    if (at < 0) {
+        return forward ? order.constFirst() : order.constLast();
+    }
+    const qsizetype n = order.size();
+    return order[(at + (forward ? 1 : n - 1)) % n];
 }
 
 void nameControls(QWidget* root) {

@@ -8,9 +8,11 @@
 // its button, or the caption standing just above a scroll bar or a plot.
 
 #include <QKeySequence>
+#include <QList>
 
 #include <functional>
 
+class QColor;
 class QKeyEvent;
 class QPainter;
 class QRect;
@@ -24,10 +26,15 @@ class ClickLabel;
 // Enter, Return or Space, without Alt or Control.
 bool isActivationKey(const QKeyEvent* e);
 
-// A dotted frame of alternating black and white just inside `w`, visible
-// on any background, while `w` has the focus and the keyboard is in use (a
-// key was pressed since the last mouse button).
+// A solid ring FocusRingWidth pixels wide just inside `w`, in a colour that
+// stands out from what lies under it (amber on dark, blue on light), while
+// `w` has the focus and the keyboard is in use (a key was pressed since the
+// last mouse button).
+inline constexpr int FocusRingWidth = 2;
 void drawFocusFrame(QPainter& painter, const QWidget* w);
+QColor focusRingColour(const QWidget* w);
+// The contrast ratio of two colours, from 1 (same) to 21 (black on white).
+double contrastRatio(const QColor& a, const QColor& b);
 bool keyboardInUse();
 
 // Esc calls `close` when `panel` is showing. Panels registered later are
@@ -39,6 +46,16 @@ void clickOnKeys(ClickLabel* button, const QKeySequence& keys);
 
 // The text of a caption without its markup.
 QString plainCaption(const QString& text);
+
+// The controls of `window` that Tab stops at now, in reading order: by rows
+// from the top, left to right within a row, a panel's controls together in
+// the panel's place. Of option buttons in a group only the chosen one (the
+// arrow keys move between them).
+QList<QWidget*> readingOrder(QWidget* window);
+
+// The control after (or before) `from` in reading order, wrapping around;
+// nothing when `window` has no control that takes focus.
+QWidget* nextInReadingOrder(QWidget* window, QWidget* from, bool forward);
 
 // Gives every control under `root` that has no accessible name one: buttons
 // and clickable labels their text, clickable pictures the title of their SVG,

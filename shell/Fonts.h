@@ -11,6 +11,8 @@ namespace tarnix {
 inline const QString TimesNewRoman = QStringLiteral("Times New Roman");
 inline const QString MsSansSerif = QStringLiteral("MS Sans Serif");
 
+// Also gives the application (menus, help windows) the screens' sans-serif
+// family; call it once the application exists.
 void registerFontSubstitutions();
 
 // A font of the given family and size in points.

@@ -3,6 +3,7 @@
 #include "shell/Fonts.h"
 #include "shell/Layout.h"
 
+#include <QFocusEvent>
 #include <QMouseEvent>
 
 namespace tarnix {
@@ -116,6 +117,7 @@ MainMenu::MainMenu(QWidget* parent)
         const QString hint = info.hint;
         const Destination opens = info.opens;
         connect(b, &ClickLabel::mouseMoved, this, [this, hint] { showHint(hint); });
+        b->installEventFilter(this);
         connect(b, &ClickLabel::clicked, this, [this, opens] { openScreen(this, opens); });
         *members[i] = b;
     }
@@ -124,6 +126,23 @@ MainMenu::MainMenu(QWidget* parent)
 void MainMenu::showHint(const QString& hint) {
     TempDetails->setText(hint);
     TempDetails->show();
+}
+
+bool MainMenu::eventFilter(QObject* watched, QEvent* e) {
+    // The hint follows the keyboard too: Tab onto a button explains it, as
+    // the pointer resting on it does. The focus a newly opened menu gives
+    // its first button shows nothing.
+    if (e->type() == QEvent::FocusIn) {
+        const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
+        if (why == Qt::TabFocusReason || why == Qt::BacktabFocusReason) {
+            for (const ButtonInfo& info : buttons()) {
+                if (watched->objectName() == QLatin1String(info.name)) {
+                    showHint(info.hint);
+                }
+            }
+        }
+    }
+    return Screen::eventFilter(watched, e);
 }
 
 void MainMenu::mouseMoveEvent(QMouseEvent* e) {

@@ -1,6 +1,7 @@
 #pragma once
 // The main menu: six buttons open the simulator and the tutorials; a hint line
-// explains the button under the pointer and hides over the bare background.
+// explains the button under the pointer, or the one Tab has moved the focus
+// to, and hides over the bare background.
 
 #include "shell/Clickable.h"
 #include "shell/Navigation.h"
@@ -36,6 +37,7 @@ public:
 
 protected:
     void mouseMoveEvent(QMouseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void showHint(const QString& hint);

@@ -26,9 +26,11 @@ NavStrip makeNavStrip(QWidget* page, int backLeft, int menuLeft, int forwardLeft
     s.forward = new ClickPicture(forwardArrowPicture(), page);
     s.forward->setObjectName(QStringLiteral("BtnForward1"));
     placeAt(s.forward, forwardLeft, top);
-    // Alt+Left and Alt+Right turn the pages while the arrows show.
+    // Alt+Left and Alt+Right turn the pages while the arrows show; Alt+M
+    // returns to the main menu from anywhere on the page.
     clickOnKeys(s.back, QKeySequence(Qt::ALT | Qt::Key_Left));
     clickOnKeys(s.forward, QKeySequence(Qt::ALT | Qt::Key_Right));
+    clickOnKeys(s.menu, QKeySequence(Qt::ALT | Qt::Key_M));
     return s;
 }
 

@@ -3,7 +3,7 @@
 // buttons at the bottom of the page (top 6000, height 495). Back at left 1440,
 // 375 wide; Menu at 1920, 855 wide; Forward at 2880, 375 wide. Each image is
 // shown at natural size with the pointing-hand cursor. Alt+Left and
-// Alt+Right click Back and Forward while they are shown.
+// Alt+Right click Back and Forward while they are shown, Alt+M clicks Menu.
 
 #include "shell/Clickable.h"
 #include "shell/Pictures.h"

@@ -23,7 +23,7 @@ double comfortableScale(int available) {
 std::optional<double> scaleValue(const QString& text) {
     bool ok = false;
     const double v = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(v) || v < 0.5 || v > 5) {
+    if (!ok || !std::isfinite(v) || v < MinimumScale || v > MaximumScale) {
         return std::nullopt;
     }
     return v;

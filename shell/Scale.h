@@ -17,8 +17,12 @@ inline constexpr int TallestWindow = 480; // device-independent pixels, frame no
 // device-independent pixels.
 double comfortableScale(int available);
 
-// The factor a --scale value asks for: a number from 0.5 to 5; nothing for
-// anything else.
+// The scales a user may ask for, with --scale or QT_SCALE_FACTOR.
+inline constexpr double MinimumScale = 0.5;
+inline constexpr double MaximumScale = 5;
+
+// The factor a --scale or QT_SCALE_FACTOR value asks for: a number from
+// MinimumScale to MaximumScale; nothing for anything else.
 std::optional<double> scaleValue(const QString& text);
 
 } // namespace tarnix

@@ -1,5 +1,6 @@
 #include "shell/Screen.h"
 
+#include "shell/About.h"
 #include "shell/Access.h"
 #include "shell/Layout.h"
 
@@ -16,6 +17,7 @@ Screen::Screen(const QString& caption, int widthTwips, int heightTwips, QWidget*
     // The size is applied to the client area, so that controls placed near
     // the bottom edge stay visible whatever frame the desktop adds.
     setFixedSize(pxSize(widthTwips, heightTwips));
+    helpOnF1(this);
 }
 
 void Screen::setBackground(const QColor& c) {
@@ -27,7 +29,23 @@ void Screen::setBackground(const QColor& c) {
 
 void Screen::showEvent(QShowEvent* e) {
     nameControls(this);
+    // A screen opens with the focus on its first control, so the keyboard
+    // goes on from where the last screen left it.
+    if (focusWidget() == nullptr) {
+        if (QWidget* first = nextInReadingOrder(this, nullptr, true)) {
+            first->setFocus(Qt::OtherFocusReason);
+        }
+    }
     QWidget::showEvent(e);
+}
+
+bool Screen::focusNextPrevChild(bool next) {
+    QWidget* target = nextInReadingOrder(this, focusWidget(), next);
+    if (target == nullptr) {
+        return QWidget::focusNextPrevChild(next);
+    }
+    target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void showCentred(QWidget* w) {

@@ -2,7 +2,8 @@
 // The common frame of every screen: a top-level window with a caption, a fixed
 // size given in layout units, no maximize or minimize button, centred on the
 // desktop when shown, and discarded when closed. When shown, every control
-// of the screen gets an accessible name.
+// of the screen gets an accessible name. F1 opens the user guide; Tab moves
+// through the controls in reading order.
 
 #include <QWidget>
 
@@ -19,6 +20,8 @@ public:
 protected:
     // Names the controls that have no accessible name yet (nameControls).
     void showEvent(QShowEvent* e) override;
+    // Tab and Shift+Tab follow the reading order of what is showing.
+    bool focusNextPrevChild(bool next) override;
 };
 
 // Shows a window centred on the desktop it will appear on.

@@ -26,6 +26,8 @@ constexpr std::array<Place, 9> CreditPlaces{{
     {795, 5310, 3180, 750},
 }};
 
+constexpr int CreditLeft = 840;
+
 QLabel* whiteLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(name);
@@ -100,8 +102,10 @@ TitleScreen::TitleScreen(QWidget* parent) : Screen(QStringLiteral("Tarnix"), 948
     for (std::size_t i = 0; i < CreditLabel.size(); ++i) {
         auto* l = whiteLabel(this, QStringLiteral("CreditLabel(%1)").arg(i), creditTexts()[i],
                              creditFont);
+        // The lines start on one left edge (the design's edges differ by a
+        // few pixels, which reads as ragged).
         const Place& p = CreditPlaces[i];
-        place(l, p.left, p.top, p.width, p.height);
+        place(l, CreditLeft, p.top, p.width, p.height);
         l->setWordWrap(true);
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
         CreditLabel[i] = l;
@@ -125,8 +129,14 @@ void TitleScreen::ShowCredits() {
     if (AltLight->pixmap().isNull()) {
         AltLight->setPicture(darkCloudsPicture(devicePixelRatioF()));
     }
+    const bool focused = LargeLight->hasFocus();
     LargeLight->hide();
     AltLight->show();
+    // Enter or Space on the picture leaves the focus on the picture that
+    // takes the next click.
+    if (focused || focusWidget() == nullptr) {
+        AltLight->setFocus(Qt::OtherFocusReason);
+    }
     Line1->show();
     for (QLabel* l : CreditLabel) {
         l->show();

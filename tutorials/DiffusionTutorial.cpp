@@ -129,9 +129,10 @@ DiffusionTutorial::DiffusionTutorial()
     Label7 = small(this, "Label7", QStringLiteral("1.5"), 9240, 2520);
     const QFont distance = screenFont(TimesNewRoman, 9);
     // One pixel left of the design's 5880 and 8280, so the axis title ends
-    // before "1.5" begins.
-    Label1 = small(this, "Label1", QStringLiteral("Distance, um"), 5865, 2640, distance);
-    Label3 = small(this, "Label3", QStringLiteral("Distance, um"), 8265, 2640, distance);
+    // before "1.5" begins; a thin space before the unit leaves room for the
+    // micro sign, wider than a u.
+    Label1 = small(this, "Label1", QStringLiteral("Distance,\u2009\u00b5m"), 5865, 2640, distance);
+    Label3 = small(this, "Label3", QStringLiteral("Distance,\u2009\u00b5m"), 8265, 2640, distance);
     Label2 = small(this, "Label2", QStringLiteral("Concentration, mol/cm"), 6360, 3120);
     Label14 =
         small(this, "Label14", QStringLiteral("3"), 7920, 3000, screenFont(MsSansSerif, 6.75));

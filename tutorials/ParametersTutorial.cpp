@@ -1,5 +1,6 @@
 #include "tutorials/ParametersTutorial.h"
 
+#include "shell/About.h"
 #include "shell/Access.h"
 #include "shell/Clickable.h"
 #include "shell/Controls.h"
@@ -64,6 +65,7 @@ ParametersTutorial::ParametersTutorial() : Screen(QStringLiteral("Tarnix"), 9480
     parts_ = new SimulatorParts(*this, area_, tutorialOptions());
     QMenuBar* menu = parts_->windowMenuBar();
     menu->setNativeMenuBar(false);
+    addHelpMenu(menu, this);
     const int menuHeight = menu->sizeHint().height();
     menu->setGeometry(0, 0, width(), menuHeight);
     area_->setGeometry(0, menuHeight, width(), px(7200) - menuHeight);
@@ -128,7 +130,7 @@ void ParametersTutorial::buildPlotSide() {
     Plot->setObjectName(QStringLiteral("Plot"));
     place(Plot, 6240, 1080, 3195, 3090);
     picture(w, "Image1", QStringLiteral(":/display/AxisCurrent.svg"), 5985, 1950, 225, 1275,
-            QStringLiteral("Current (uA)"));
+            QStringLiteral("Current (\u00b5A)"));
     LablMaxCurrent = makeLabel(w, QStringLiteral("LablMaxCurrent"), QStringLiteral("0"), 5625, 1080,
                                525, 195, controlFont(), Navy, Qt::AlignRight);
     LablMinCurrent = makeLabel(w, QStringLiteral("LablMinCurrent"), QStringLiteral("0"), 5625, 3960,
@@ -168,9 +170,10 @@ void ParametersTutorial::buildNavigation() {
     BtnForward1 = new ClickPicture(forwardArrowPicture(), area_);
     BtnForward1->setObjectName(QStringLiteral("BtnForward1"));
     placeAt(BtnForward1, 4080, 6000);
-    // Alt+Left and Alt+Right turn the pages, as on the other tutorials.
+    // Alt+Left, Alt+Right and Alt+M as on the other tutorials.
     clickOnKeys(BtnBack1, QKeySequence(Qt::ALT | Qt::Key_Left));
     clickOnKeys(BtnForward1, QKeySequence(Qt::ALT | Qt::Key_Right));
+    clickOnKeys(IconText, QKeySequence(Qt::ALT | Qt::Key_M));
     connect(BtnBack1, &ClickPicture::clicked, this, &ParametersTutorial::BtnBack1_Click);
     connect(IconText, &ClickLabel::clicked, this, &ParametersTutorial::IconText_Click);
     connect(BtnForward1, &ClickPicture::clicked, this, &ParametersTutorial::BtnForward1_Click);

@@ -179,13 +179,19 @@ template <std::size_t N>
 void makeLines(QWidget* panel, int list, const std::array<Line, N>& lines,
                std::array<ClickLabel*, N>& out, ProfileTutorial* screen) {
     const QFont bold = screenFont(TimesNewRoman, 11.25, true);
+    // The lines of a list start on one left edge (the leftmost of the
+    // design's), each keeping its right edge.
+    int left = lines[0].left;
+    for (const Line& l : lines) {
+        left = std::min(left, l.left);
+    }
     for (std::size_t i = 0; i < N; ++i) {
         const Line& l = lines[i];
         auto* c = new ClickLabel(QString::fromUtf8(l.caption), panel);
         c->setObjectName(QStringLiteral("Activity%1_%2").arg(list).arg(i + 1));
         styleLabel(c, Qt::black, QColor(), bold);
         c->setWordWrap(true);
-        place(c, l.left, l.top, l.width, l.height);
+        place(c, left, l.top, l.width + l.left - left, l.height);
         // A line that wraps to one more row than its box holds gets that row.
         c->resize(c->width(), std::max(c->height(), c->heightForWidth(c->width())));
         const int number = static_cast<int>(i) + 1;

@@ -2,6 +2,7 @@
 
 #include "core/FileRead.h"
 #include "core/ProfileExperiments.h"
+#include "shell/Access.h"
 #include "shell/Controls.h"
 #include "shell/DataFiles.h"
 #include "shell/Fonts.h"
@@ -184,6 +185,7 @@ ProfileTutorial::ProfileTutorial()
     menuButton_->setObjectName(QStringLiteral("BtnMenu"));
     placeAt(menuButton_, 3060, 5760);
     connect(menuButton_, &ClickLabel::clicked, this, &ProfileTutorial::BtnMenu_Click);
+    clickOnKeys(menuButton_, QKeySequence(Qt::ALT | Qt::Key_M));
 
     // Left: the activities and the explanation.
     activitiesPanel_ = panel(this, "WinActivities1", plain, false, 0, 105, 4095, 6645);
@@ -257,8 +259,8 @@ ProfileTutorial::ProfileTutorial()
             [this](double, double y, Qt::MouseButton) { Plot1_MouseDown(y); });
 
     currentAxisTitle_ = picture(profilePanel_, QStringLiteral("Image4"),
-                                upwardTitle(QStringLiteral("Current (uA)"), 16, 80), 375, 2445,
-                                QStringLiteral("Current (uA)"));
+                                upwardTitle(QStringLiteral("Current (\u00b5A)"), 16, 80), 375, 2445,
+                                QStringLiteral("Current (\u00b5A)"));
     // Both axis labels reach to just before the plot, so the widest value of
     // the files' range ("-1000.") fits beside it.
     topCurrentLabel_ = makeLabel(profilePanel_, QStringLiteral("CapMaxCurr"), QString(), -15, 1995,
@@ -277,15 +279,16 @@ ProfileTutorial::ProfileTutorial()
     currentReadoutCaption_ =
         makeLabel(profilePanel_, QStringLiteral("Label4"), QStringLiteral("Current:"), 105, 4455,
                   765, 255, readout, Navy, Qt::AlignRight);
+    // The values stand a space's width right of their captions.
     currentReadout_ = makeLabel(profilePanel_, QStringLiteral("CurrentCap"),
-                                QStringLiteral("Value"), 885, 4455, 0, 0, readout, Navy);
+                                QStringLiteral("Value"), 945, 4455, 0, 0, readout, Navy);
     currentReadoutUnit_ = makeLabel(profilePanel_, QStringLiteral("UnitCurr"),
                                     QStringLiteral("Unit"), 1485, 4455, 0, 0, readout, Navy);
     potentialReadoutCaption_ =
         makeLabel(profilePanel_, QStringLiteral("Label5"), QStringLiteral("Voltage:"), -15, 4725,
                   885, 255, readout, Navy, Qt::AlignRight);
     potentialReadout_ = makeLabel(profilePanel_, QStringLiteral("PotentialCap"),
-                                  QStringLiteral("Value"), 885, 4725, 0, 0, readout, Navy);
+                                  QStringLiteral("Value"), 945, 4725, 0, 0, readout, Navy);
     potentialReadoutUnit_ = makeLabel(profilePanel_, QStringLiteral("UnitPot"),
                                       QStringLiteral("Unit"), 1485, 4725, 0, 0, readout, Navy);
 
@@ -424,7 +427,7 @@ void ProfileTutorial::DrawCV() {
 }
 
 void ProfileTutorial::Plot1_MouseMove(double x, double y) {
-    setAutoSizeText(currentReadoutUnit_, QStringLiteral("uA"));
+    setAutoSizeText(currentReadoutUnit_, QStringLiteral("\u00b5A"));
     setValueText(currentReadout_, patternText(static_cast<float>(1000 * y), "##.#"),
                  currentReadoutUnit_);
     setAutoSizeText(potentialReadoutUnit_, QStringLiteral("V"));

@@ -1,5 +1,6 @@
 #include "tutorials/VoltammogramTutorial.h"
 
+#include "shell/Access.h"
 #include "shell/Fonts.h"
 #include "shell/Layout.h"
 #include "shell/NavStrip.h"
@@ -124,12 +125,14 @@ VoltammogramTutorial::VoltammogramTutorial()
                        Text1_2->y() + static_cast<int>(std::round(word.baseline - tagAscent)));
     connect(TagDiffusion, &ClickLabel::clicked, this, &VoltammogramTutorial::TagDiffusion_Click);
 
-    // The definition pop-up, closed by a click anywhere on it.
+    // The definition pop-up, closed by a click anywhere on it, by its close
+    // mark or by Esc. Black on pale grey in a black frame: it reads apart
+    // from the light grey page.
     auto* DefDiffusion = new ClickLabel(this);
     definition_ = DefDiffusion;
     DefDiffusion->setObjectName(QStringLiteral("DefDiffusion"));
     DefDiffusion->setFrameStyle(QFrame::Box | QFrame::Plain);
-    styleLabel(DefDiffusion, Qt::black, Grey, text);
+    styleLabel(DefDiffusion, Qt::black, PaleGrey, text);
     place(DefDiffusion, 840, 2880, 3015, 1695);
     auto* Label1 = popupLabel(DefDiffusion, "Label1", QStringLiteral("Diffusion"), bold);
     Label1->adjustSize();
@@ -144,12 +147,17 @@ VoltammogramTutorial::VoltammogramTutorial()
                    text);
     Label3->setWordWrap(true);
     place(Label3, 120, 480, 2775, 1095);
-    for (ClickLabel* l : {DefDiffusion, Label1, Label2, Label3}) {
+    auto* close = popupLabel(DefDiffusion, "DefClose", QStringLiteral("\u00d7"), bold);
+    close->setAccessibleName(QStringLiteral("Close"));
+    close->adjustSize();
+    close->move(DefDiffusion->width() - close->width() - 4, 2);
+    for (ClickLabel* l : {DefDiffusion, Label1, Label2, Label3, close}) {
         connect(l, &ClickLabel::clicked, this, &VoltammogramTutorial::DefDiffusion_Click);
     }
+    closeOnEscape(this, DefDiffusion, [this] { DefDiffusion_Click(); });
     // From the keyboard the pop-up is one control.
     DefDiffusion->setAccessibleName(QStringLiteral("Definition of diffusion"));
-    for (ClickLabel* l : {Label1, Label2, Label3}) {
+    for (ClickLabel* l : {Label1, Label2, Label3, close}) {
         l->setFocusPolicy(Qt::NoFocus);
     }
 

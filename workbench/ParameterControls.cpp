@@ -33,7 +33,7 @@ void SimulatorParts::buildControl(std::size_t row, QWidget* parent) {
     At valueAt = c.value;
     if (c.panel == ControlPanel::RateControls) {
         const RateControlsPlace& rc = options_.rateControls;
-        const QString caption = QLatin1String(c.caption.text);
+        const QString caption = QString::fromUtf8(c.caption.text);
         if (rc.onWindow) {
             // On the window the caption has the navy text of the plot side.
             RateCaption =
@@ -46,11 +46,11 @@ void SimulatorParts::buildControl(std::size_t row, QWidget* parent) {
         barAt = rc.bar;
         valueAt = rc.value;
     } else {
-        makeLabel(parent, QLatin1String(c.caption.name), QLatin1String(c.caption.text),
+        makeLabel(parent, QLatin1String(c.caption.name), QString::fromUtf8(c.caption.text),
                   c.caption.at.left, c.caption.at.top, 0, 0, captionFont);
     }
     if (c.squared.name != nullptr) {
-        makeLabel(parent, QLatin1String(c.squared.name), QLatin1String(c.squared.text),
+        makeLabel(parent, QLatin1String(c.squared.name), QString::fromUtf8(c.squared.text),
                   c.squared.at.left, c.squared.at.top, 0, 0, controlFont(6.75));
     }
     w.bar = makeBar(parent, QLatin1String(c.name), c.rule->min, c.rule->max, c.design, barAt.left,

@@ -28,7 +28,7 @@ PrintedSummary::PrintedSummary(QWidget* window) : rows_(parameterControls().size
     // right of the caption where it would touch it; its unit keeps its row.
     const QFont narrow = screenFont(QStringLiteral("Liberation Sans Narrow"), 8.25);
     auto label = [&](const PlacedText& t, int left, int top) {
-        return makeLabel(p, QLatin1String(t.name), QLatin1String(t.text), left, top, 0, 0, narrow);
+        return makeLabel(p, QLatin1String(t.name), QString::fromUtf8(t.text), left, top, 0, 0, narrow);
     };
     // A caption and its value; returns the value's label.
     auto summaryRow = [&](const PlacedText& caption, const PlacedText& value) {
@@ -51,7 +51,7 @@ PrintedSummary::PrintedSummary(QWidget* window) : rows_(parameterControls().size
         }
         if (c.printedSquared.name != nullptr) {
             w.squared = makeLabel(p, QLatin1String(c.printedSquared.name),
-                                  QLatin1String(c.printedSquared.text), c.printedSquared.at.left,
+                                  QString::fromUtf8(c.printedSquared.text), c.printedSquared.at.left,
                                   c.printedSquared.at.top, 0, 0,
                                   screenFont(QStringLiteral("Liberation Sans Narrow"), 6.75));
         }

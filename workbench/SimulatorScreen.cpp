@@ -47,7 +47,7 @@ void SimulatorScreen::buildPlotSide() {
     makeLabel(this, QStringLiteral("Label13"), QStringLiteral("Cyclic Voltammogram"), 6600, 2040, 0,
               0, heading);
     makePicture(this, QStringLiteral("Image1"), QStringLiteral(":/display/AxisCurrent.svg"), 5970,
-                3240, QStringLiteral("Current (uA)"));
+                3240, QStringLiteral("Current (\u00b5A)"));
     makeLabel(this, QStringLiteral("Label34"), QStringLiteral("Potential (V)"), 7080, 5520, 0, 0,
               controlFont(8.25, true));
 

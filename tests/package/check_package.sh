@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks a built Tarnix package: lintian finds no error; the desktop entry and
-# the AppStream metainfo validate; every file the program reads beside its
+# the AppStream metainfo validate (its links checked on the network); the
+# manual pages and the user guide are there; every file the program reads beside its
 # executable in the build tree is installed in share/tarnix; and, with the
 # package unpacked into a temporary root, the installed tarnix-sim prints what
 # the built one prints and the installed tarnix opens its title screen under
@@ -34,8 +35,20 @@ entry="$root/usr/share/applications/tarnix.desktop"
 out=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate: $out"
 [ -z "$out" ] || fail "desktop-file-validate: $out"
 [ -r "$root/usr/share/icons/hicolor/scalable/apps/tarnix.svg" ] || fail "the package has no icon"
-appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml || fail "appstreamcli validate"
+# With network checks: every link the metainfo names must exist.
+appstreamcli validate "$root"/usr/share/metainfo/*.metainfo.xml || fail "appstreamcli validate"
 appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree"
+
+echo "== manual pages and user guide"
+for program in tarnix tarnix-sim; do
+    page="$root/usr/share/man/man1/$program.1.gz"
+    [ -r "$page" ] || fail "the package has no manual page for $program"
+    warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null) ||
+        fail "man cannot format the page of $program"
+    [ -z "$warnings" ] || fail "the manual page of $program: $warnings"
+    zcat "$page" | grep -q '^\.SH OPTIONS' || fail "the manual page of $program lists no options"
+done
+[ -r "$root/usr/share/doc/tarnix/guide.html" ] || fail "the package has no user guide"
 
 echo "== data files"
 # What the build puts beside the executable, other than programs and build

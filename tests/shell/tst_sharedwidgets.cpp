@@ -426,27 +426,31 @@ void TestSharedWidgets::clickLabelKeys() {
         QVERIFY2(clicked.size() == c.clicks, c.name);
     }
 
-    // The focus frame: black and white dots just inside the edge while the
-    // keyboard is in use, none after a click of the mouse.
+    // The focus ring: two solid pixels just inside the edge, standing out
+    // from the background (contrast at least 3), while the keyboard is in
+    // use; none after a click of the mouse. On every background a screen uses.
     window.show();
     QApplication::setActiveWindow(&window);
     QVERIFY(QTest::qWaitForWindowActive(&window));
     label->setFocus(Qt::TabFocusReason);
-    auto frameShows = [&] {
+    auto ringShows = [&](const QColor& background) {
         const QImage img = label->grab().toImage();
-        bool black = false, white = false;
-        for (int y = 2; y < img.height() - 2; ++y) {
-            black |= img.pixel(1, y) == qRgb(0, 0, 0);
-            white |= img.pixel(1, y) == qRgb(255, 255, 255);
-        }
-        return black && white;
+        const int y = img.height() / 2;
+        const QColor ring = img.pixelColor(0, y);
+        return img.pixelColor(1, y) == ring && img.pixelColor(0, 1) == ring &&
+               img.pixelColor(img.width() - 2, y) == ring &&
+               img.pixelColor(y, img.height() - 2) == ring && img.pixelColor(2, y) != ring &&
+               contrastRatio(ring, background) >= 3;
     };
     QTest::keyClick(label, Qt::Key_A);
     QVERIFY(keyboardInUse());
-    QVERIFY(frameShows());
+    for (const QColor& background : {Navy, LightGrey, QColor(Qt::white), QColor(Qt::black)}) {
+        styleLabel(label, background == Navy ? Qt::white : Qt::black, background, label->font());
+        QVERIFY2(ringShows(background), qPrintable(background.name()));
+    }
     QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(190, 50));
     QVERIFY(!keyboardInUse());
-    QVERIFY(!frameShows());
+    QVERIFY(!ringShows(Navy) && !ringShows(Qt::black));
 }
 
 void TestSharedWidgets::scrollBarKeys() {

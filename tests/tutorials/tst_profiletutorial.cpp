@@ -179,7 +179,7 @@ void TestProfileTutorial::readoutFollowsThePointer() {
     QApplication::sendEvent(control<DrawingPanel>(t, "Plot1"), &move);
     QCOMPARE(control<QLabel>(t, "PotentialCap")->text(), QStringLiteral("2."));
     QCOMPARE(control<QLabel>(t, "UnitPot")->text(), QStringLiteral("V"));
-    QCOMPARE(control<QLabel>(t, "UnitCurr")->text(), QStringLiteral("uA"));
+    QCOMPARE(control<QLabel>(t, "UnitCurr")->text(), QStringLiteral("\u00b5A"));
     QCOMPARE(leftOf(control<QLabel>(t, "UnitPot")),
              leftOf(control<QLabel>(t, "PotentialCap")) +
                  widthOf(control<QLabel>(t, "PotentialCap")) + 30);

@@ -3,6 +3,7 @@
 // letters under the hot spots.
 
 #include "ScreenTestSupport.h"
+#include "shell/Access.h"
 #include "shell/Layout.h"
 #include "tutorials/Figures.h"
 #include "tutorials/VoltammogramTutorial.h"
@@ -143,6 +144,7 @@ private slots:
     void hotSpotsShowThePointingHand();
     void popupOpensAndCloses_data();
     void popupOpensAndCloses();
+    void popupReadsAndClosesOnEscape();
     void popupClosesWhenLeavingPageOne();
     void tagLiesOverTheWordDiffusion();
     void paragraphsFitTheirBoxes();
@@ -303,7 +305,7 @@ void TestVoltammogramTutorial::hotSpotsShowThePointingHand() {
 
 void TestVoltammogramTutorial::popupOpensAndCloses_data() {
     QTest::addColumn<QString>("target");
-    for (const char* name : {"DefDiffusion", "Label1", "Label2", "Label3"}) {
+    for (const char* name : {"DefDiffusion", "Label1", "Label2", "Label3", "DefClose"}) {
         QTest::newRow(name) << QString::fromLatin1(name);
     }
 }
@@ -321,6 +323,24 @@ void TestVoltammogramTutorial::popupOpensAndCloses() {
     click(w,
           w == control<ClickLabel>(t, "DefDiffusion") ? QPoint(3, w->height() - 4) : QPoint(3, 3));
     QVERIFY(!control<ClickLabel>(t, "DefDiffusion")->isVisible());
+}
+
+void TestVoltammogramTutorial::popupReadsAndClosesOnEscape() {
+    VoltammogramTutorial t;
+    t.show();
+    QApplication::setActiveWindow(&t);
+    QVERIFY(QTest::qWaitForWindowActive(&t));
+    auto* definition = control<ClickLabel>(t, "DefDiffusion");
+    click(control<ClickLabel>(t, "TagDiffusion"));
+    QVERIFY(definition->isVisible());
+    // Dark text on a light ground, apart from the page around it.
+    const QColor text =
+        definition->findChild<QLabel*>(QStringLiteral("Label3"))->palette().color(QPalette::WindowText);
+    const QColor ground = definition->palette().color(QPalette::Window);
+    QVERIFY(contrastRatio(text, ground) >= 7);
+    QVERIFY(ground != t.palette().color(QPalette::Window));
+    QTest::keyClick(&t, Qt::Key_Escape);
+    QVERIFY(!definition->isVisible());
 }
 
 void TestVoltammogramTutorial::popupClosesWhenLeavingPageOne() {

@@ -420,7 +420,7 @@ private slots:
         QCOMPARE(text("lablEO"), QStringLiteral("0.5"));
         QCOMPARE(text("lablEP"), QStringLiteral("0.04"));
         QCOMPARE(text("lablTEp"), QStringLiteral("0.06"));
-        QCOMPARE(text("unitIpc"), QStringLiteral("uA"));
+        QCOMPARE(text("unitIpc"), QStringLiteral("\u00b5A"));
         QCOMPARE(text("unitEpa"), QStringLiteral("V"));
         QCOMPARE(text("lablreaction"), QStringLiteral("Reversible chemical reaction"));
         auto* value = find("lablipc");
@@ -428,7 +428,7 @@ private slots:
 
         screen->Plot_MouseMove(1, -0.5, 0.01234);
         QCOMPARE(text("CurrentCap"), QStringLiteral("12.3"));
-        QCOMPARE(text("unitCurr"), QStringLiteral("uA"));
+        QCOMPARE(text("unitCurr"), QStringLiteral("\u00b5A"));
         QCOMPARE(text("PotentialCap"), QStringLiteral("0.5"));
         QCOMPARE(text("unitPot"), QStringLiteral("V"));
 

@@ -7,6 +7,7 @@
 #include "app/Screens.h"
 #include "core/ProfileExperiments.h"
 #include "display/Printing.h"
+#include "shell/About.h"
 #include "shell/DataFiles.h"
 #include "shell/Fonts.h"
 #include "shell/HandCursor.h"
@@ -23,6 +24,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -163,6 +165,17 @@ QWidget* parametersMenu() {
     return shown(picture);
 }
 
+// A help window, opened as F1 or the Help menu opens it.
+QWidget* helpWindow(void (*open)(QWidget*), const char* name) {
+    open(nullptr);
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QLatin1String(name) && w->isVisible()) {
+            return w;
+        }
+    }
+    return nullptr;
+}
+
 const std::vector<Shot>& shots() {
     static const std::vector<Shot> table{
         {"title", [] { return shown(new TitleScreen); }},
@@ -174,6 +187,18 @@ const std::vector<Shot>& shots() {
              return t;
          }},
         {"menu", [] { return shown(new MainMenu); }},
+        {"menu-focus-applied",
+         [] {
+             auto* m = new MainMenu;
+             shown(m);
+             // As Tab leaves it: the focus ring and the hint show.
+             QKeyEvent key(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier);
+             QApplication::sendEvent(m, &key);
+             m->findChild<QWidget*>(QStringLiteral("BtnApplied"))->setFocus(Qt::TabFocusReason);
+             return m;
+         }},
+        {"help-guide", [] { return helpWindow(&showUserGuide, "UserGuide"); }},
+        {"help-about", [] { return helpWindow(&showAbout, "About"); }},
         {"menu-hint-simulator",
          [] {
              auto* m = new MainMenu;
@@ -380,6 +405,23 @@ const std::vector<Shot>& shots() {
          [] { return voltammogram(2, [](auto& t) { t.Sensor_Click(5); }); }, 2},
         {"applied-voltage-2@2x", [] { return appliedVoltage(2); }, 2},
         {"title@2x", [] { return shown(new TitleScreen); }, 2},
+        {"title-credits@2x",
+         [] {
+             auto* t = new TitleScreen;
+             shown(t);
+             t->ShowCredits();
+             return t;
+         },
+         2},
+        {"simulator-cell@2x",
+         [] {
+             return simulator([](SimulatorScreen& s) {
+                 s.IconParameters_Click();
+                 s.CommCellOpt_Click();
+             });
+         },
+         2},
+        {"help-guide@2x", [] { return helpWindow(&showUserGuide, "UserGuide"); }, 2},
         {"parameters-3@2x", [] { return parameters(3); }, 2},
         {"profile-1@2x",
          [] {
