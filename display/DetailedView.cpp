@@ -136,8 +136,7 @@ void DetailedView::showReadings(const SimulatorState& s) {
     setReading(ep_, potentialText(epa - epc), volts);
     setReading(tep_, potentialText(0.058 / s.NumElectrons), volts);
     // No verdict when neither rule applies: an earlier run's verdict would be wrong here.
-    const auto v = verdict(ep_.value->text().toStdString(), tep_.value->text().toStdString(),
-                           ipc_.value->text().toStdString(), ipa_.value->text().toStdString());
+    const auto v = judge(s);
     verdict_->setText(v ? QLatin1String(verdictText(*v)) : QString());
     details_->show();
 }
