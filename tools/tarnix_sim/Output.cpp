@@ -1,5 +1,7 @@
 #include "Output.h"
 
+#include "core/Theory.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -91,6 +93,28 @@ void write(std::ostream& out, const Json& v, int depth) {
     out << '\n' << outer << (v.is_object() ? "}" : "]");
 }
 
+// What theory expects of the run beside what it gave (core/Theory.h); numbers that do not
+// exist are null.
+Json theoryObject(const SimulatorState& s) {
+    const TheoryReport t = theoryOfRun(s);
+    static const char* const families[] = {"single-transfer", "following-reaction", "other"};
+    Json theory;
+    theory["family"] = families[static_cast<int>(t.family)];
+    theory["regime"] = t.family == Family::Other ? Json() : Json(regimeName(t.regime));
+    const auto verdict = judge(s);
+    theory["verdict"] =
+        verdict ? Json(*verdict == Verdict::Reversible ? "reversible" : "irreversible") : Json();
+    Json& quantities = theory["quantities"] = Json::object();
+    for (const Quantity* q : t.quantities()) {
+        quantities[std::string(q->key)] = {
+            {"applies", q->applies},
+            {"theory", q->applies ? q->theory : NotApplicable},
+            {"simulated", q->simulated},
+        };
+    }
+    return theory;
+}
+
 } // namespace
 
 ProfileRecording::ProfileRecording(const SimulatorState& s)
@@ -179,6 +203,7 @@ void writeJson(std::ostream& out, const SimulatorState& s, const RunOutcome& run
         {"CathPeakCount", static_cast<int>(s.CathPeakCount)},
         {"AnodPeakCount", static_cast<int>(s.AnodPeakCount)},
     };
+    doc["theory"] = theoryObject(s);
     write(out, doc, 0);
     out << '\n';
 }
