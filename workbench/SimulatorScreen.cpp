@@ -212,6 +212,7 @@ void SimulatorScreen::Plot_Click(int index) {
             w->hide();
         }
         ZoomVolta->show();
+        ZoomVolta->showRun(s);
         const int m = static_cast<int>(s.MechanismNumber);
         if (m == 1 || m == 3) {
             ZoomVolta->showReadings(s);
