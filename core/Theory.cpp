@@ -375,6 +375,16 @@ TheoryReport theoryOfRun(const SimulatorState& s) {
         t.chargingTimeConstant.applies = true;
     }
 
+    // What the run shows, whether or not theory has something to set beside it.
+    const auto& measured = t.peaks;
+    if (measured.forwardFound) {
+        t.reversiblePeakCurrent.simulated = measured.forwardCurrent;
+        t.peakPotential.simulated = measured.forwardPotential;
+        t.halfPeakPotential.simulated = measured.halfPeakPotential;
+    }
+    t.peakSeparation.simulated = measured.separation;
+    t.peakRatio.simulated = measured.ratio;
+
     const SingleCouple c = singleCouple(s);
     if (!c.found) {
         return t;

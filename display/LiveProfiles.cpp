@@ -30,18 +30,27 @@ constexpr double MicrometresPerCm = 1e4;
 constexpr double MicroamperesPerMa = 1e3;
 constexpr double MillimolarPerMolar = 1e3;
 
-QValueAxis* axis(QChart* chart, const QString& title, Qt::Alignment side) {
+QValueAxis* axis(QChart* chart, const QString& title, Qt::Alignment side, const char* format) {
     auto* a = new QValueAxis(chart);
     a->setTitleText(title);
-    a->setLabelFormat(QStringLiteral("%.3g"));
+    a->setLabelFormat(QString::fromLatin1(format));
     chart->addAxis(a, side);
     return a;
 }
 
-void attach(QChart* chart, QAbstractSeries* series, QValueAxis* x, QValueAxis* y) {
+// Adds a series with its pen: the chart's theme recolours a series as it is added.
+void attach(QChart* chart, QXYSeries* series, QValueAxis* x, QValueAxis* y, const QPen& pen) {
     chart->addSeries(series);
     series->attachAxis(x);
     series->attachAxis(y);
+    series->setPen(pen);
+}
+
+QPen line(const QColor& colour, Qt::PenStyle style = Qt::SolidLine) {
+    QPen pen(colour);
+    pen.setWidth(2);
+    pen.setStyle(style);
+    return pen;
 }
 
 QChart* plainChart(const QString& title) {
@@ -167,8 +176,8 @@ bool LiveProfiles::showRun(const SimulatorState& s) {
     // The voltammogram: one series per cycle in the plot's cycle colours, positive
     // potentials at the left as on every voltammogram of the program.
     QChart* cv = voltammogram_->chart();
-    QValueAxis* e = axis(cv, QStringLiteral("Potential (V)"), Qt::AlignBottom);
-    QValueAxis* i = axis(cv, QStringLiteral("Current (\u00b5A)"), Qt::AlignLeft);
+    QValueAxis* e = axis(cv, QStringLiteral("Potential (V)"), Qt::AlignBottom, "%.1f");
+    QValueAxis* i = axis(cv, QStringLiteral("Current (\u00b5A)"), Qt::AlignLeft, "%.3g");
     e->setReverse(true);
     std::vector<QLineSeries*> cycles;
     double iMin = 0, iMax = 0, eMin = h.potential(0), eMax = h.potential(0);
@@ -177,7 +186,6 @@ bool LiveProfiles::showRun(const SimulatorState& s) {
         if (c >= static_cast<int>(cycles.size())) {
             auto* series = new QLineSeries(cv);
             series->setName(QStringLiteral("Cycle %1").arg(c + 1));
-            series->setColor(cycleColours()[static_cast<std::size_t>(c) % cycleColours().size()]);
             cycles.push_back(series);
         }
         const double current = h.current(k) * MicroamperesPerMa;
@@ -187,24 +195,28 @@ bool LiveProfiles::showRun(const SimulatorState& s) {
         eMin = std::min(eMin, h.potential(k));
         eMax = std::max(eMax, h.potential(k));
     }
-    for (QLineSeries* series : cycles) {
-        attach(cv, series, e, i);
+    for (std::size_t c = 0; c < cycles.size(); ++c) {
+        attach(cv, cycles[c], e, i, line(cycleColours()[c % cycleColours().size()]));
     }
     auto* marker = new QScatterSeries(cv);
     marker->setObjectName(QStringLiteral("ProfilesMarker"));
     marker->setName(QStringLiteral("Point shown"));
-    marker->setColor(QColor(255, 128, 0));
     marker->setMarkerSize(11);
-    attach(cv, marker, e, i);
+    attach(cv, marker, e, i, QPen(Qt::white));
+    marker->setColor(QColor(255, 128, 0));
     const double margin = 0.05 * std::max(iMax - iMin, 1e-9);
     e->setRange(eMin, eMax);
+    const double range = eMax - eMin;
+    const double tick = range >= 1.5 ? 0.5 : range >= 0.6 ? 0.2 : 0.1;
+    e->setTickCount(std::clamp(static_cast<int>(std::lround(range / tick)) + 1, 2, 11));
     i->setRange(iMin - margin, iMax + margin);
+    i->applyNiceNumbers();
 
     // The profiles: one series per species, box j drawn at its centre.
     QChart* pc = profiles_->chart();
     QValueAxis* x =
-        axis(pc, QStringLiteral("Distance from the electrode (\u00b5m)"), Qt::AlignBottom);
-    QValueAxis* y = axis(pc, QStringLiteral("Concentration (mM)"), Qt::AlignLeft);
+        axis(pc, QStringLiteral("Distance from the electrode (\u00b5m)"), Qt::AlignBottom, "%.0f");
+    QValueAxis* y = axis(pc, QStringLiteral("Concentration (mM)"), Qt::AlignLeft, "%.3g");
     const auto& entry = simulatorCatalogue()[static_cast<std::size_t>(
         std::clamp(static_cast<int>(s.MechanismNumber), 1, 6) - 1)];
     double cMax = 0;
@@ -214,10 +226,7 @@ bool LiveProfiles::showRun(const SimulatorState& s) {
                                             ? entry.species[static_cast<std::size_t>(sp - 1)]
                                             : std::string_view("?");
         series->setName(QString::fromUtf8(symbol.data(), static_cast<qsizetype>(symbol.size())));
-        QPen pen(speciesColour(symbol));
-        pen.setWidth(2);
-        series->setPen(pen);
-        attach(pc, series, x, y);
+        attach(pc, series, x, y, line(speciesColour(symbol)));
         for (int k = 0; k < h.points(); ++k) {
             for (double v : h.profile(k, sp)) {
                 cMax = std::max(cMax, v);
@@ -227,13 +236,11 @@ bool LiveProfiles::showRun(const SimulatorState& s) {
     auto* layer = new QLineSeries(pc);
     layer->setObjectName(QStringLiteral("DiffusionLayer"));
     layer->setName(QStringLiteral("Diffusion layer \u221a(\u03c0Dt)"));
-    QPen dashed(QColor(0, 128, 0));
-    dashed.setStyle(Qt::DashLine);
-    dashed.setWidth(2);
-    layer->setPen(dashed);
-    attach(pc, layer, x, y);
+    attach(pc, layer, x, y, line(QColor(255, 128, 0), Qt::DashLine));
     x->setRange(0, h.boxes() * h.gridSpacing() * MicrometresPerCm);
     y->setRange(0, std::max(cMax * MillimolarPerMolar * 1.1, 1e-6));
+    x->applyNiceNumbers();
+    y->applyNiceNumbers();
     maxDiff_ = s.SpeciesDiff[1];
     for (int sp = 2; sp <= s.NumSpecies; ++sp) {
         maxDiff_ = std::max(maxDiff_, s.SpeciesDiff[sp]);

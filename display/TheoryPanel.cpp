@@ -86,7 +86,8 @@ std::string regimeSentence(const TheoryReport& t) {
                "(Nernst) at this scan rate.";
     case Regime::QuasiReversible:
         return "Quasi-reversible electron transfer (" + lambda +
-               ", between 15 and 10^-2(1+\u03b1)): the transfer runs both ways but cannot keep up "
+               ", between 15 and 0.001 for \u03b1 = 0.5): the transfer runs both ways but cannot "
+               "keep up "
                "with the sweep, so the peaks move apart and flatten.";
     case Regime::Irreversible:
         return "Irreversible electron transfer (" + lambda +
@@ -107,6 +108,9 @@ std::vector<TheoryLine> theoryLines(const TheoryReport& t) {
         const Quantity& q =
             t.regime == Regime::Irreversible ? t.irreversiblePeakCurrent : t.reversiblePeakCurrent;
         TheoryLine l{"Forward peak current", Missing, DoesNotApply, "", otherWhy};
+        if (known(q.simulated)) {
+            l.simulated = microamperes(q.simulated);
+        }
         if (!other && q.applies) {
             const char* law = t.regime == Regime::Irreversible
                                   ? "the irreversible peak (0.4958)"
@@ -178,11 +182,11 @@ std::vector<TheoryLine> theoryLines(const TheoryReport& t) {
                 l.theory = millivolts(q.theory);
                 const char* source =
                     t.regime == Regime::Reversible
-                        ? "a reversible couple gives 57 mV/n at 25 \u00b0C, a little more when the "
+                        ? "A reversible couple gives 57 mV/n at 25 \u00b0C, a little more when the "
                           "switch is near the wave"
                         : (std::isfinite(t.psi) && t.psi >= 0.1
                                ? "Nicholson's working curve turns \u03c8 into this separation"
-                               : "both peaks are irreversible waves, each beyond E\u00b0\u2032");
+                               : "Both peaks are irreversible waves, each beyond E\u00b0\u2032");
                 if (known(q.simulated)) {
                     l.difference = signedMillivolts(q.simulated - q.theory);
                     l.sentence = std::string(source) +
@@ -235,7 +239,7 @@ std::vector<TheoryLine> theoryLines(const TheoryReport& t) {
     if (!other) {
         lines.push_back({"Matsuda\u2013Ayabe \u039b", Missing, significant(t.lambda), "",
                          "Compares the electron transfer (k\u00b0) with the sweep: 15 or more is "
-                         "reversible, below 10^-2(1+\u03b1) irreversible."});
+                         "reversible, below 0.001 (for \u03b1 = 0.5) irreversible."});
         lines.push_back({"Nicholson \u03c8", Missing, significant(t.psi), "",
                          "The same comparison as Nicholson defines it; from 20 down to 0.1 it "
                          "sets the peak separation."});
@@ -287,6 +291,7 @@ TheoryPanel::TheoryPanel(QWidget* parent) : QWidget(parent, Qt::Window) {
     table_->setWordWrap(true);
     table_->setFont(controlFont(10));
     table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table_->setFocusPolicy(Qt::NoFocus); // read-only: no current cell to mark
     QHeaderView* header = table_->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
     header->setSectionResizeMode(4, QHeaderView::Stretch);
@@ -294,7 +299,7 @@ TheoryPanel::TheoryPanel(QWidget* parent) : QWidget(parent, Qt::Window) {
     // Rows grow with their sentences whenever the table, and with it the last column,
     // changes width.
     table_->installEventFilter(this);
-    resize(1000, 620);
+    resize(1000, 480);
 }
 
 bool TheoryPanel::eventFilter(QObject* watched, QEvent* e) {
