@@ -205,6 +205,9 @@ bool LiveProfiles::showRun(const SimulatorState& s) {
     attach(cv, marker, e, i, QPen(Qt::white));
     marker->setColor(QColor(255, 128, 0));
     const double margin = 0.05 * std::max(iMax - iMin, 1e-9);
+    // To the millivolt, so that the sum of the steps does not show as "-0.0" on a tick.
+    eMin = std::round(eMin * 1000) / 1000;
+    eMax = std::round(eMax * 1000) / 1000;
     e->setRange(eMin, eMax);
     const double range = eMax - eMin;
     const double tick = range >= 1.5 ? 0.5 : range >= 0.6 ? 0.2 : 0.1;

@@ -207,6 +207,33 @@ private slots:
         QCOMPARE(profiles->pointShown(), 0);
     }
 
+    // The view's own commands and the profiles window's texts fit their boxes.
+    void textsFitTheirBoxes() {
+        auto s = finishedRun(3, 0.05);
+        QWidget host;
+        host.resize(700, 500);
+        DetailedView view(&host);
+        host.show();
+        view.show();
+        view.showRun(*s);
+        for (const char* name : {"TheoryCommand", "ProfilesCommand"}) {
+            auto* l = view.findChild<QLabel*>(QLatin1String(name));
+            QVERIFY(l && l->isVisible());
+            QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->contentsRect().width(),
+                     name);
+        }
+        LiveProfiles* profiles = view.profilesWindow();
+        profiles->show();
+        QVERIFY(QTest::qWaitForWindowExposed(profiles));
+        profiles->showPoint(profiles->pointCount() - 1);
+        for (QLabel* l : profiles->findChildren<QLabel*>()) {
+            if (l->isVisible()) {
+                QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->contentsRect().width(),
+                         qPrintable(l->text()));
+            }
+        }
+    }
+
 private:
     static QLineSeries* series(QChart* chart, const char* name) {
         for (QAbstractSeries* s : chart->series()) {
