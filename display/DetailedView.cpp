@@ -3,6 +3,7 @@
 #include "display/LiveProfiles.h"
 #include "display/Readings.h"
 #include "display/TheoryPanel.h"
+#include "display/Voltammogram.h"
 #include "shell/Clickable.h"
 #include "shell/Controls.h"
 #include "shell/DrawingPanel.h"
@@ -150,6 +151,11 @@ DetailedView::DetailedView(QWidget* parent) : QWidget(parent) {
     });
     theoryCommand_->hide();
     profilesCommand_->hide();
+    cycleLegend_ = makeLabel(this, QStringLiteral("CycleLegend"), QString(), 240, 6390, 2535, 540,
+                             controlFont(9));
+    cycleLegend_->setTextFormat(Qt::RichText);
+    cycleLegend_->setWordWrap(true); // four cycles take two lines
+    cycleLegend_->hide();
     hide();
 }
 
@@ -206,6 +212,14 @@ void DetailedView::showRun(const SimulatorState& s) {
     cursorMark_->hide();
     theoryCommand_->show();
     profilesCommand_->show();
+    QString legend;
+    for (int c = 0; c < static_cast<int>(s.Ncycles) && c < 4; ++c) {
+        legend += QStringLiteral("<span style=\"color:%1\">\u25a0</span>&nbsp;Cycle&nbsp;%2 ")
+                      .arg(cycleColours()[static_cast<std::size_t>(c)].name())
+                      .arg(c + 1);
+    }
+    cycleLegend_->setText(legend.trimmed());
+    cycleLegend_->show();
     if (isVisible() && !isAncestorOf(QApplication::focusWidget())) {
         plot_->setFocus(); // the arrow keys step along the curve at once
     }

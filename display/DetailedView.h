@@ -79,6 +79,7 @@ private:
     const SimulatorState* run_ = nullptr;
     int cursor_ = -1;
     QWidget* cursorMark_ = nullptr;
+    QLabel* cycleLegend_ = nullptr; // the trace colour of each cycle, named
     ClickLabel* theoryCommand_ = nullptr;
     ClickLabel* profilesCommand_ = nullptr;
     TheoryPanel* theory_ = nullptr;

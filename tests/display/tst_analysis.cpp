@@ -216,10 +216,16 @@ private slots:
         host.show();
         view.show();
         view.showRun(*s);
-        for (const char* name : {"TheoryCommand", "ProfilesCommand"}) {
+        s->Ncycles = 4; // the legend names every cycle's colour
+        view.showRun(*s);
+        auto* legend = view.findChild<QLabel*>(QStringLiteral("CycleLegend"));
+        QVERIFY(legend->text().contains(QStringLiteral("Cycle&nbsp;4")));
+        for (const char* name : {"TheoryCommand", "ProfilesCommand", "CycleLegend"}) {
             auto* l = view.findChild<QLabel*>(QLatin1String(name));
             QVERIFY(l && l->isVisible());
-            QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->contentsRect().width(),
+            const QRect box = l->contentsRect();
+            QVERIFY2(l->wordWrap() ? l->heightForWidth(box.width()) <= box.height()
+                                   : l->sizeHint().width() <= box.width(),
                      name);
         }
         LiveProfiles* profiles = view.profilesWindow();

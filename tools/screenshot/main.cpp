@@ -304,6 +304,15 @@ const std::vector<Shot>& shots() {
                  view->setCursorPoint(57);
              });
          }},
+        {"simulator-detailed-view-four-cycles",
+         [] {
+             return simulator([](SimulatorScreen& s) {
+                 s.selectMechanism(5);
+                 setBar(s, "Ncyclesbar", 4);
+                 s.CommCalc_Click();
+                 s.Plot_Click(0);
+             });
+         }},
         {"simulator-printed-page",
          [] {
              // The page as the printer gets it: A4 portrait at 100 dpi.
