@@ -1,6 +1,9 @@
 #include "display/DetailedView.h"
 
+#include "display/LiveProfiles.h"
 #include "display/Readings.h"
+#include "display/TheoryPanel.h"
+#include "display/Voltammogram.h"
 #include "shell/Clickable.h"
 #include "shell/Controls.h"
 #include "shell/DrawingPanel.h"
@@ -10,8 +13,11 @@
 #include "shell/NumberText.h"
 #include "shell/UnitLabel.h"
 
+#include <QApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 
 namespace tarnix {
 
@@ -26,6 +32,26 @@ constexpr int ValueLeft = 1080;
 QString text(const std::string& s) {
     return QString::fromStdString(s);
 }
+
+// The keyboard cursor's mark: a small ring on the point, drawn over the plot and
+// transparent to the pointer, so a click still goes to the plot.
+class CursorMark : public QWidget {
+public:
+    explicit CursorMark(QWidget* parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("CursorMark"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        resize(15, 15);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(255, 128, 0), 2));
+        p.drawEllipse(QRectF(rect()).adjusted(2, 2, -2, -2));
+    }
+};
 
 } // namespace
 
@@ -105,6 +131,33 @@ DetailedView::DetailedView(QWidget* parent) : QWidget(parent) {
     plot_->setObjectName(QStringLiteral("Plot(1)"));
     place(plot_, 3240, 480, 6075, 5130);
     setHandCursor(plot_);
+    cursorMark_ = new CursorMark(plot_);
+
+    // Beyond the readings, each in a window of its own.
+    theoryCommand_ =
+        makeCommand(this, QStringLiteral("TheoryCommand"), QStringLiteral("Theory beside the run"),
+                    240, 5400, 2535, 375, controlFont(9.75, true), false);
+    profilesCommand_ = makeCommand(this, QStringLiteral("ProfilesCommand"),
+                                   QStringLiteral("Concentration Profiles"), 240, 5880, 2535, 375,
+                                   controlFont(9.75, true), false);
+    connect(theoryCommand_, &ClickLabel::clicked, this, [this] {
+        TheoryPanel* w = theoryWindow();
+        w->show();
+        w->raise();
+    });
+    connect(profilesCommand_, &ClickLabel::clicked, this, [this] {
+        LiveProfiles* w = profilesWindow();
+        w->show();
+        w->raise();
+        w->activateWindow();
+    });
+    theoryCommand_->hide();
+    profilesCommand_->hide();
+    cycleLegend_ = makeLabel(this, QStringLiteral("CycleLegend"), QString(), 240, 6390, 2535, 540,
+                             controlFont(9));
+    cycleLegend_->setTextFormat(Qt::RichText);
+    cycleLegend_->setWordWrap(true); // four cycles take two lines
+    cycleLegend_->hide();
     hide();
 }
 
@@ -138,8 +191,7 @@ void DetailedView::showReadings(const SimulatorState& s) {
     setReading(ep_, potentialText(epa - epc), volts);
     setReading(tep_, potentialText(0.058 / s.NumElectrons), volts);
     // No verdict when neither rule applies: an earlier run's verdict would be wrong here.
-    const auto v = verdict(ep_.value->text().toStdString(), tep_.value->text().toStdString(),
-                           ipc_.value->text().toStdString(), ipa_.value->text().toStdString());
+    const auto v = judge(s);
     verdict_->setText(v ? QLatin1String(verdictText(*v)) : QString());
     details_->show();
 }
@@ -153,6 +205,99 @@ void DetailedView::showPointer(double x, double y) {
     setValueText(potentialCap_, text(potentialText(-x)), readout_[5]);
     for (QLabel* l : readout_) {
         l->show();
+    }
+}
+
+void DetailedView::showRun(const SimulatorState& s) {
+    run_ = &s;
+    cursor_ = -1;
+    cursorMark_->hide();
+    theoryCommand_->show();
+    profilesCommand_->show();
+    QString legend;
+    for (int c = 0; c < static_cast<int>(s.Ncycles) && c < 4; ++c) {
+        legend += QStringLiteral("<span style=\"color:%1\">\u25a0</span>&nbsp;Cycle&nbsp;%2 ")
+                      .arg(cycleColours()[static_cast<std::size_t>(c)].name())
+                      .arg(c + 1);
+    }
+    cycleLegend_->setText(legend.trimmed());
+    cycleLegend_->show();
+    if (isVisible() && !isAncestorOf(QApplication::focusWidget())) {
+        plot_->setFocus(); // the arrow keys step along the curve at once
+    }
+    if (theory_) {
+        theory_->showRun(s);
+    }
+    if (profiles_) {
+        profiles_->showRun(s);
+    }
+}
+
+TheoryPanel* DetailedView::theoryWindow() {
+    if (!theory_) {
+        theory_ = new TheoryPanel(this);
+        if (run_) {
+            theory_->showRun(*run_);
+        }
+    }
+    return theory_;
+}
+
+LiveProfiles* DetailedView::profilesWindow() {
+    if (!profiles_) {
+        profiles_ = new LiveProfiles(this);
+        // The cursor of the large voltammogram follows the point the profiles show.
+        connect(profiles_, &LiveProfiles::pointChanged, this, [this](int c, int p) {
+            if (run_ && isVisible()) {
+                setCursorPoint(c * static_cast<int>(run_->PointsPerCycle) + p - 1);
+            }
+        });
+        if (run_) {
+            profiles_->showRun(*run_);
+        }
+    }
+    return profiles_;
+}
+
+void DetailedView::setCursorPoint(int k) {
+    if (!run_) {
+        return;
+    }
+    const int perCycle = static_cast<int>(run_->PointsPerCycle);
+    const int last = static_cast<int>(run_->Ncycles) * perCycle - 1;
+    cursor_ = std::clamp(k, 0, last);
+    const int c = cursor_ / perCycle;
+    const int p = cursor_ % perCycle + 1;
+    const double x = -run_->Potential[c][p];
+    const double y = run_->Current[c][p];
+    showPointer(x, y);
+    const QPointF at = plot_->toPixel(x, y);
+    cursorMark_->move(static_cast<int>(std::lround(at.x())) - cursorMark_->width() / 2,
+                      static_cast<int>(std::lround(at.y())) - cursorMark_->height() / 2);
+    cursorMark_->show();
+    cursorMark_->raise();
+}
+
+void DetailedView::keyPressEvent(QKeyEvent* e) {
+    if (!run_) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    switch (e->key()) {
+    case Qt::Key_Left:
+        setCursorPoint(cursor_ < 0 ? 0 : cursor_ - 1);
+        break;
+    case Qt::Key_Right:
+        setCursorPoint(cursor_ + 1);
+        break;
+    case Qt::Key_Home:
+        setCursorPoint(0);
+        break;
+    case Qt::Key_End:
+        setCursorPoint(1 << 20);
+        break;
+    default:
+        QWidget::keyPressEvent(e);
     }
 }
 

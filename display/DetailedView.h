@@ -15,6 +15,8 @@ namespace tarnix {
 
 class ClickLabel;
 class DrawingPanel;
+class LiveProfiles;
+class TheoryPanel;
 
 class DetailedView : public QWidget {
     Q_OBJECT
@@ -37,6 +39,22 @@ public:
     // The current axis values from the axis half-height, mA.
     void setCurrentAxis(double scale);
 
+    // The finished run the view shows (any mechanism): the keyboard cursor starts over and the
+    // theory and concentration-profile windows follow this run. The state must outlive the view.
+    void showRun(const SimulatorState& s);
+    // The run is stale (a parameter changed): the cursor has nothing to step along.
+    void forgetRun() { run_ = nullptr; }
+    // The keyboard cursor: Left and Right step along the curve (Home, End to its ends); the
+    // readout shows the point and a mark sits on it. Index in sweep order from 0, -1 for none.
+    int cursorPoint() const { return cursor_; }
+    void setCursorPoint(int k);
+    // Opened by the view's own commands; created at first use.
+    TheoryPanel* theoryWindow();
+    LiveProfiles* profilesWindow();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
 private:
     struct Reading {
         QLabel* value;
@@ -58,6 +76,16 @@ private:
     std::array<QLabel*, 6> readout_{}; // captions, values and units of the pointer readout
     QLabel* currentCap_ = nullptr;
     QLabel* potentialCap_ = nullptr;
+
+    // Beyond the readings: the keyboard cursor and the analysis windows.
+    const SimulatorState* run_ = nullptr;
+    int cursor_ = -1;
+    QWidget* cursorMark_ = nullptr;
+    QLabel* cycleLegend_ = nullptr; // the trace colour of each cycle, named
+    ClickLabel* theoryCommand_ = nullptr;
+    ClickLabel* profilesCommand_ = nullptr;
+    TheoryPanel* theory_ = nullptr;
+    LiveProfiles* profiles_ = nullptr;
 };
 
 } // namespace tarnix

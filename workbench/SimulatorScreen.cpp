@@ -169,6 +169,7 @@ void SimulatorScreen::Clearit() {
     plots_.LablMaxCurrent->setText(QString());
     ZoomVolta->minCurrent()->setText(QString());
     ZoomVolta->maxCurrent()->setText(QString());
+    ZoomVolta->forgetRun();
     ZoomVolta->hide();
     plots_.Plot[0]->unsetCursor();
 }
@@ -208,6 +209,7 @@ void SimulatorScreen::Plot_Click(int index) {
         plots_.Generator->hide();
         CommCalc->hide();
         ZoomVolta->show();
+        ZoomVolta->showRun(s);
         const int m = s.MechanismNumber;
         if (m == 1 || m == 3) {
             ZoomVolta->showReadings(s);

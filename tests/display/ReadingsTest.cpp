@@ -12,37 +12,24 @@ TEST(Readings, NumberFormats) {
         const char* shown;
     };
     const Row rows[] = {
-        {potentialText, 0.0, "0."},     {potentialText, 1.05, "1.05"},
-        {potentialText, 0.5, "0.5"},    {potentialText, -0.52, "-0.52"},
-        {potentialText, 0.058, "0.06"}, {potentialText, -1.5, "-1.5"},
-        {potentialText, 0.029, "0.03"}, {potentialText, 2, "2."},
-        {peakCurrentText, 0.0134, "13.4"}, {peakCurrentText, -0.01674, "-16.7"},
-        {peakCurrentText, 0.0005, "0.5"},  {peakCurrentText, 0, "0."},
-        {peakCurrentText, 0.123456, "123.5"}, {pointerCurrentText, 0.01234, "12.3"},
+        {potentialText, 0.0, "0."},
+        {potentialText, 1.05, "1.05"},
+        {potentialText, 0.5, "0.5"},
+        {potentialText, -0.52, "-0.52"},
+        {potentialText, 0.058, "0.06"},
+        {potentialText, -1.5, "-1.5"},
+        {potentialText, 0.029, "0.03"},
+        {potentialText, 2, "2."},
+        {peakCurrentText, 0.0134, "13.4"},
+        {peakCurrentText, -0.01674, "-16.7"},
+        {peakCurrentText, 0.0005, "0.5"},
+        {peakCurrentText, 0, "0."},
+        {peakCurrentText, 0.123456, "123.5"},
+        {pointerCurrentText, 0.01234, "12.3"},
         {pointerCurrentText, -0.0002, "-0.2"},
     };
     for (const Row& r : rows) {
         EXPECT_EQ(r.format(r.value), r.shown) << r.value;
-    }
-}
-
-TEST(Readings, VerdictFromTheShownTexts) {
-    struct Row {
-        const char *separation, *expected, *cathodic, *anodic;
-        std::optional<Verdict> verdict;
-    };
-    const Row rows[] = {
-        {"0.06", "0.06", "13.4", "-16.7", Verdict::Reversible},
-        {"0.04", "0.06", "13.4", "-16.7", Verdict::Reversible}, // within 0.03 V and 4 uA
-        {"0.06", "0.06", "13.4", "-17.4", Verdict::Irreversible}, // 4 uA apart: not reversible
-        {"0.2", "0.06", "20.", "-5.", Verdict::Irreversible},
-        {"0.1", "0.03", "16.", "-16.5", std::nullopt}, // neither: no verdict
-        {"0.02", "0.06", "20.", "-10.", std::nullopt},
-        {".", "0.06", "0.", "0.", std::nullopt},
-    };
-    for (const Row& r : rows) {
-        EXPECT_EQ(verdict(r.separation, r.expected, r.cathodic, r.anodic), r.verdict)
-            << r.separation << " " << r.cathodic << " " << r.anodic;
     }
 }
 

@@ -3,11 +3,13 @@
 
 #include "core/Catalogue.h"
 #include "core/ControlRules.h"
+#include "core/Theory.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -374,6 +376,56 @@ TEST(TarnixSim, JsonIsValidAndHoldsTheInputsDerivedValuesPointsAndPeaks) {
         for (const auto& peak : list) {
             EXPECT_EQ(peak.size(), 2u);
             EXPECT_LT(std::abs(peak["current_mA"].get<double>()), 1000); // no starting value
+        }
+    }
+}
+
+// The theory object: the same numbers as the core's report, null where none exists.
+TEST(TarnixSim, JsonSetsTheRunBesideTheory) {
+    struct Row {
+        std::vector<std::string> args;
+        const char* family;
+        nlohmann::json regime;
+        nlohmann::json verdict;
+    };
+    const Row rows[] = {
+        {{"--format", "json"}, "single-transfer", "reversible", "reversible"},
+        {{"--format", "json", "--mechanism", "3", "--hom-rate", "1=0.5"},
+         "following-reaction",
+         "reversible",
+         "irreversible"},
+        {{"--format", "json", "--het-rate", "1=0.001", "--scan-rate", "1"},
+         "single-transfer",
+         "quasi-reversible",
+         "irreversible"},
+        {{"--format", "json", "--mechanism", "5", "--background", "on"},
+         "other",
+         nullptr,
+         "irreversible"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.args.size() > 2 ? r.args[2] + r.args.back() : "default");
+        const ToolRun json = run(r.args);
+        ASSERT_EQ(json.status, 0) << json.err;
+        const auto s = direct(r.args);
+        const TheoryReport report = theoryOfRun(*s);
+        const nlohmann::json theory = nlohmann::json::parse(json.out)["theory"];
+        EXPECT_EQ(theory["family"], r.family);
+        EXPECT_EQ(theory["regime"], r.regime);
+        EXPECT_EQ(theory["verdict"], r.verdict);
+        for (const Quantity* q : report.quantities()) {
+            const auto& entry = theory["quantities"][std::string(q->key)];
+            EXPECT_EQ(entry["applies"], q->applies) << q->key;
+            if (q->applies && std::isfinite(q->theory)) {
+                EXPECT_EQ(entry["theory"].get<double>(), q->theory) << q->key;
+            } else {
+                EXPECT_TRUE(entry["theory"].is_null()) << q->key;
+            }
+            if (std::isfinite(q->simulated)) {
+                EXPECT_EQ(entry["simulated"].get<double>(), q->simulated) << q->key;
+            } else {
+                EXPECT_TRUE(entry["simulated"].is_null()) << q->key;
+            }
         }
     }
 }

@@ -171,12 +171,12 @@ private slots:
         screen->Plot_Click(0);
         QCOMPARE(text("lablreaction"), QStringLiteral("Reversible chemical reaction"));
         screen->Plot_Click(1);
-        // Peaks 0.2 V apart with equal currents: neither rule.
-        screen->state().CathPeakPotential[1] = 0.4;
-        screen->state().AnodPeakPotential[1] = 0.6;
-        screen->state().AnodPeakCurrent[1] = -screen->state().CathPeakCurrent[1];
+        // Cathodic currents half as large again: the return peak outgrows the forward
+        // (anodic) one, and neither rule applies.
+        for (double& current : screen->state().Current[0]) {
+            current *= current > 0 ? 1.5 : 1;
+        }
         screen->Plot_Click(0);
-        QCOMPARE(text("lablEP"), QStringLiteral("0.2"));
         QCOMPARE(text("lablreaction"), QString());
     }
 

@@ -5,8 +5,12 @@
 
 #include "DiffusionShots.h"
 #include "app/Screens.h"
+#include "core/Catalogue.h"
 #include "core/ProfileExperiments.h"
+#include "display/DetailedView.h"
+#include "display/LiveProfiles.h"
 #include "display/Printing.h"
+#include "display/TheoryPanel.h"
 #include "shell/About.h"
 #include "shell/DataFiles.h"
 #include "shell/Fonts.h"
@@ -35,6 +39,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <vector>
 
 using namespace tarnix;
@@ -94,6 +99,36 @@ QWidget* simulator(const std::function<void(SimulatorScreen&)>& prepare) {
     prepare(*s);
     QApplication::processEvents();
     return s;
+}
+
+// A finished run of a mechanism with its defaults and a follow-up rate constant.
+std::unique_ptr<SimulatorState> coreRun(int mechanism, double homRate = 0) {
+    auto s = std::make_unique<SimulatorState>();
+    applyMechanismDefaults(*s, simulatorCatalogue()[static_cast<std::size_t>(mechanism - 1)]);
+    if (s->NumHomRates > 0) {
+        s->HomRate[1] = homRate;
+    }
+    CalculateIt(*s);
+    return s;
+}
+
+// The detailed view's theory window for such a run.
+QWidget* theoryWindow(int mechanism, double homRate = 0) {
+    const auto s = coreRun(mechanism, homRate);
+    auto* w = new TheoryPanel(nullptr);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->showRun(*s);
+    return shown(w);
+}
+
+// The live profiles of such a run at a point of its sweep (from 0).
+QWidget* profilesWindow(int mechanism, double homRate, int point) {
+    const auto s = coreRun(mechanism, homRate);
+    auto* w = new LiveProfiles(nullptr);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->showRun(*s);
+    w->showPoint(point);
+    return shown(w);
 }
 
 void setBar(SimulatorScreen& s, const char* name, int value) {
@@ -275,6 +310,31 @@ const std::vector<Shot>& shots() {
                  s.CommCalc_Click();
                  s.Plot_Click(0);
                  s.Plot_MouseMove(1, -0.5, 0.01234);
+             });
+         }},
+        {"theory-mechanism-1", [] { return theoryWindow(1); }},
+        {"theory-mechanism-3", [] { return theoryWindow(3, 0.1); }},
+        {"theory-mechanism-2", [] { return theoryWindow(2); }},
+        {"theory-mechanism-3@2x", [] { return theoryWindow(3, 0.1); }, 2},
+        {"profiles-mechanism-3", [] { return profilesWindow(3, 0.05, 125); }},
+        {"profiles-mechanism-6", [] { return profilesWindow(6, 0.05, 60); }},
+        {"profiles-mechanism-3@2x", [] { return profilesWindow(3, 0.05, 125); }, 2},
+        {"simulator-detailed-view-cursor",
+         [] {
+             return simulator([](SimulatorScreen& s) {
+                 s.CommCalc_Click();
+                 s.Plot_Click(0);
+                 auto* view = s.findChild<DetailedView*>(QStringLiteral("ZoomVolta"));
+                 view->setCursorPoint(57);
+             });
+         }},
+        {"simulator-detailed-view-four-cycles",
+         [] {
+             return simulator([](SimulatorScreen& s) {
+                 s.selectMechanism(5);
+                 setBar(s, "Ncyclesbar", 4);
+                 s.CommCalc_Click();
+                 s.Plot_Click(0);
              });
          }},
         {"simulator-printed-page",

@@ -1,6 +1,7 @@
 #include "Output.h"
 
 #include "core/KineticsMethods.h"
+#include "core/Theory.h"
 
 #include <nlohmann/json.hpp>
 
@@ -121,6 +122,28 @@ int delivered(std::ostream& out, std::ostream& err) {
     return 1;
 }
 
+// What theory expects of the run beside what it gave (core/Theory.h); numbers that do not
+// exist are null.
+Json theoryObject(const SimulatorState& s) {
+    const TheoryReport t = theoryOfRun(s);
+    static const char* const families[] = {"single-transfer", "following-reaction", "other"};
+    Json theory;
+    theory["family"] = families[static_cast<int>(t.family)];
+    theory["regime"] = t.family == Family::Other ? Json() : Json(regimeName(t.regime));
+    const auto verdict = judge(s);
+    theory["verdict"] =
+        verdict ? Json(*verdict == Verdict::Reversible ? "reversible" : "irreversible") : Json();
+    Json& quantities = theory["quantities"] = Json::object();
+    for (const Quantity* q : t.quantities()) {
+        quantities[std::string(q->key)] = {
+            {"applies", q->applies},
+            {"theory", q->applies ? q->theory : NotApplicable},
+            {"simulated", q->simulated},
+        };
+    }
+    return theory;
+}
+
 } // namespace
 
 ProfileRecording::ProfileRecording(const SimulatorState& s)
@@ -205,6 +228,7 @@ void writeJson(std::ostream& out, const SimulatorState& s, const RunOutcome& run
                                                static_cast<int>(s.CathPeakCount))},
                     {"anodic", finishedPeaks(s.AnodPeakPotential, s.AnodPeakCurrent,
                                              static_cast<int>(s.AnodPeakCount))}};
+    doc["theory"] = theoryObject(s);
     write(out, doc, 0);
     out << '\n';
 }
