@@ -495,6 +495,17 @@ void applyExperiment(const SimulatorState& r, SimulatorState& s) {
     s.HomProduct = r.HomProduct;
 }
 
+// A value as a table shows it: plain decimals from 0.0001 up, the shortest
+// that reads back; smaller ones with an exponent (1e-05).
+static std::string tableText(double v) {
+    const double a = std::abs(v);
+    char buf[64];
+    const auto format = a == 0 || (a >= 1e-4 && a < 1e15) ? std::chars_format::fixed
+                                                          : std::chars_format::scientific;
+    const auto end = std::to_chars(buf, buf + sizeof buf, v, format).ptr;
+    return std::string(buf, end);
+}
+
 std::vector<ParameterRow> parameterRows(const SimulatorState& s) {
     const int code = static_cast<int>(s.Algorithm);
     static const char* const methods[] = {"none (no homogeneous reactions)",
@@ -506,34 +517,34 @@ std::vector<ParameterRow> parameterRows(const SimulatorState& s) {
                                           "Crank-Nicolson"};
     std::vector<ParameterRow> rows = {
         {"Mechanism", std::to_string(static_cast<int>(s.MechanismNumber)), ""},
-        {"Initial potential", numberText(s.Einit), "V"},
-        {"Positive limit", numberText(s.Eposlim), "V"},
-        {"Negative limit", numberText(s.Eneglim), "V"},
-        {"Scan rate", numberText(s.ScanRate), "V/s"},
+        {"Initial potential", tableText(s.Einit), "V"},
+        {"Positive limit", tableText(s.Eposlim), "V"},
+        {"Negative limit", tableText(s.Eneglim), "V"},
+        {"Scan rate", tableText(s.ScanRate), "V/s"},
         {"Cycles", std::to_string(static_cast<int>(s.Ncycles)), ""},
         {"First sweep", s.ScanDirection > 0 ? "positive" : "negative", ""},
         {"Background current", s.BackgroundOn == 1 ? "on" : "off", ""},
-        {"Temperature", numberText(s.Temperature), "K"},
-        {"Electrode diameter", numberText(s.ElectrodeDiameter), "cm"},
-        {"Capacitance", numberText(s.Capacitance), "µF/cm²"},
-        {"Cell resistance", numberText(s.CellResistance), "Ω"},
-        {"Model diffusion coefficient", numberText(s.SimDiffCoef), ""},
+        {"Temperature", tableText(s.Temperature), "K"},
+        {"Electrode diameter", tableText(s.ElectrodeDiameter), "cm"},
+        {"Capacitance", tableText(s.Capacitance), "µF/cm²"},
+        {"Cell resistance", tableText(s.CellResistance), "Ω"},
+        {"Model diffusion coefficient", tableText(s.SimDiffCoef), ""},
         {"Numerical method", code >= 0 && code <= 6 ? methods[code] : "unknown", ""},
     };
     for (int i = 1; i <= s.NumSpecies; ++i) {
         const std::string n = std::to_string(i);
-        rows.push_back({"Species " + n + " concentration", numberText(s.SpeciesConc[i]), "mol/L"});
+        rows.push_back({"Species " + n + " concentration", tableText(s.SpeciesConc[i]), "mol/L"});
         rows.push_back(
-            {"Species " + n + " diffusion coefficient", numberText(s.SpeciesDiff[i]), "cm²/s"});
+            {"Species " + n + " diffusion coefficient", tableText(s.SpeciesDiff[i]), "cm²/s"});
     }
     for (int j = 1; j <= static_cast<int>(s.NumHet); ++j) {
         const std::string n = std::to_string(j);
-        rows.push_back({"Electron transfer " + n + " E°'", numberText(s.FormalPotential[j]), "V"});
-        rows.push_back({"Electron transfer " + n + " ks", numberText(s.HetRate[j]), "cm/s"});
+        rows.push_back({"Electron transfer " + n + " E°'", tableText(s.FormalPotential[j]), "V"});
+        rows.push_back({"Electron transfer " + n + " ks", tableText(s.HetRate[j]), "cm/s"});
     }
     for (int r = 1; r <= static_cast<int>(s.NumHomRates); ++r) {
         rows.push_back(
-            {"Rate constant " + std::to_string(r) + " khom", numberText(s.HomRate[r]), "1/s"});
+            {"Rate constant " + std::to_string(r) + " khom", tableText(s.HomRate[r]), "1/s"});
     }
     return rows;
 }

@@ -11,6 +11,7 @@
 #include "shell/Layout.h"
 #include "shell/NavStrip.h"
 #include "shell/Navigation.h"
+#include "workbench/LabBench.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -31,6 +32,7 @@ SimulatorScreen::SimulatorScreen(QWidget* parent)
     closeOnEscape(this, ZoomVolta, [this] { Plot_Click(1); });
     closeOnEscape(this, parts_->errorbox, [this] { errorboxcommand_Click(); });
     load();
+    bench_ = new LabBench(*this);
 }
 
 SimulatorScreen::~SimulatorScreen() = default;
@@ -128,8 +130,12 @@ void SimulatorScreen::buildPlots() {
     }
 }
 
+void SimulatorScreen::setClientHeight(int twips) {
+    setFixedHeight(px(twips) + (bench_ != nullptr ? bench_->menuHeight() : 0));
+}
+
 void SimulatorScreen::load() {
-    setFixedHeight(px(7200));
+    setClientHeight(7200);
     // Design values of the parameter controls, through their update rules.
     parts_->applyControls();
     parts_->modebgnoff_Click();
@@ -195,6 +201,9 @@ void SimulatorScreen::drawRun() {
     setHandCursor(plots_.Plot[0]);
     Scaling(state(), plots_, parts_->options().axis);
     Graphing(state(), plots_);
+    if (bench_ != nullptr) {
+        bench_->runFinished();
+    }
 }
 
 // Opens the detailed view from the voltammogram (index 0) or closes it from
@@ -243,11 +252,20 @@ void SimulatorScreen::Plot_MouseMove(int, double x, double y) {
 // diagram below the detailed view, then restores it. A failed print reports in
 // the error panel and leaves the view as it was, so the student can go back.
 void SimulatorScreen::PrintForm_Click() {
+    // Without a default printer, the print dialog or a PDF instead of a dead end.
+    if (!hasDefaultPrinter() && bench_ != nullptr) {
+        bench_->offerPrintWithoutPrinter();
+        return;
+    }
     bool printed = false;
     withPrintLayout([&] { printed = printWindow(this); });
     if (!printed) {
         parts_->errorlabel->setText(
             QStringLiteral("Your printer is offline or is not connected, please try again."));
+        // The panel's title speaks of the printer, not of a parameter, until it closes.
+        if (auto* title = findChild<QLabel*>(QStringLiteral("Label15"))) {
+            title->setText(QStringLiteral("Printer Problem"));
+        }
         const bool runDone = state().RunDone;
         parts_->errorboxprocedure();
         state().RunDone = runDone;
@@ -264,10 +282,10 @@ void SimulatorScreen::withPrintLayout(const std::function<void()>& output) {
     placeAt(diagram, 1800, 6600);
     diagram->show();
     diagram->raise();
-    setFixedHeight(px(10125));
+    setClientHeight(10125);
     output();
     diagram->hide();
-    setFixedHeight(px(7200));
+    setClientHeight(7200);
     summary->hide();
 }
 
