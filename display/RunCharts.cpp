@@ -85,7 +85,6 @@ QChart* overlayChart(const std::vector<const RunRecord*>& runs, const std::vecto
         s->setName(k < names.size() ? names[k] : QString());
         QPen pen(curveColour(static_cast<int>(k)));
         pen.setWidthF(1.5);
-        pen.setCosmetic(true);
         if (curveDashed(static_cast<int>(k))) {
             pen.setStyle(Qt::DashLine);
         }
@@ -143,17 +142,20 @@ QChart* peakCurrentChart(const ScanRateStudy& study) {
     line->setName(QStringLiteral("least-squares line"));
     QPen pen(curveColour(1));
     pen.setWidthF(1.5);
-    pen.setCosmetic(true);
     line->setPen(pen);
     const LineFit& f = study.currentLine;
     const double x1 = xmax * 1.05;
     line->append(0, f.intercept * 1000);
     line->append(x1, (f.intercept + f.slope * x1) * 1000);
-    ymin = std::min({0.0, f.intercept * 1000});
     ymax = std::max(ymax, (f.intercept + f.slope * x1) * 1000);
+    // The axis starts at zero unless the line starts well below it.
+    ymin = std::min(0.0, f.intercept * 1000 < -0.05 * ymax ? f.intercept * 1000 : 0.0);
     QValueAxis* x = axis(QStringLiteral("√v (√(V/s))"), 0, x1);
     x->setMin(0);
     QValueAxis* y = axis(QStringLiteral("Peak current |ip| (µA)"), ymin, ymax);
+    if (ymin == 0) {
+        y->setMin(0);
+    }
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     attach(chart, line, x, y);
@@ -187,7 +189,6 @@ QChart* peakPotentialChart(const ScanRateStudy& study) {
         line->setName(QStringLiteral("least-squares line"));
         QPen pen(curveColour(1));
         pen.setWidthF(1.5);
-        pen.setCosmetic(true);
         line->setPen(pen);
         const LineFit& f = *study.potentialLine;
         line->append(xmin, f.intercept + f.slope * xmin);

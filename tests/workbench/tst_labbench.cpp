@@ -319,9 +319,9 @@ private slots:
         const QString text = QString::fromUtf8(p.readAllStandardOutput());
         for (const char* expected :
              {"Tarnix lab report", "Parameters", "Scan rate", "4 V/s", "Temperature", "298 K",
-              "Electrode diameter", "0.4 cm", "Species 1 concentration", "0.0005 mol/L", "1e-05 cm²/s",
-              "Peak readings", "Anodic peak current", "Compared runs", "Scan-rate study",
-              "D implied by Randles"}) {
+              "Electrode diameter", "0.4 cm", "Species 1 concentration", "0.0005 mol/L",
+              "1e-05 cm²/s", "Peak readings", "Anodic peak current", "Compared runs",
+              "Scan-rate study", "D implied by Randles"}) {
             QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
         }
         QProcess pages;
@@ -331,6 +331,13 @@ private slots:
                     .contains(QRegularExpression(QStringLiteral("Pages:\\s+2"))));
         QCOMPARE(proposedReportName(3, QDate(2026, 12, 13)),
                  QStringLiteral("tarnix-mechanism-3-2026-12-13.pdf"));
+    }
+
+    // The error panel's title for a printer failure fits its box.
+    void thePrinterTitleFits() {
+        auto* title = find<QLabel>("Label15");
+        QVERIFY(QFontMetrics(title->font()).horizontalAdvance(QStringLiteral("Printer Problem")) <
+                title->contentsRect().width());
     }
 
     void printScanLayoutGoesIntoAPdf() {
