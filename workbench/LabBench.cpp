@@ -148,6 +148,15 @@ void LabBench::buildMenus() {
     QMenu* help = menuBar_->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("HelpMenu"));
     add(help, "AboutTarnix", QStringLiteral("&About Tarnix"), [this] { showAbout(&screen_); });
+    // The detailed view's voltammogram offers the commands that keep a run
+    // on its own context menu too.
+    if (auto* large = screen_.findChild<QWidget*>(QStringLiteral("Plot(1)"))) {
+        large->setContextMenuPolicy(Qt::ActionsContextMenu);
+        for (const char* name :
+             {"ExportData", "ExportPicture", "CopyPicture", "CopyData", "LabReport"}) {
+            large->addAction(menuBar_->findChild<QAction*>(QLatin1String(name)));
+        }
+    }
     // The button the bar shows when its menus do not fit is a control too.
     if (auto* more = menuBar_->findChild<QWidget*>(QStringLiteral("qt_menubar_ext_button"))) {
         more->setAccessibleName(QStringLiteral("More menus"));

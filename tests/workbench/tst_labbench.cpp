@@ -104,6 +104,13 @@ private slots:
             QVERIFY2(action != nullptr, a.name);
             QCOMPARE(action->shortcut(), a.key);
         }
+        // The detailed view keeps a run by the same commands.
+        QStringList kept;
+        for (QAction* a : find("Plot(1)")->actions()) {
+            kept << a->objectName();
+        }
+        QCOMPARE(kept, QStringList({"ExportData", "ExportPicture", "CopyPicture", "CopyData",
+                                    "LabReport"}));
         // Every menu title fits the bar.
         for (QAction* menu : bar->actions()) {
             QVERIFY(bar->actionGeometry(menu).right() < bar->width());
