@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -128,6 +129,9 @@ CompareWindow::CompareWindow(const RunHistory& history, QWidget* parent)
     });
     connect(currentChoice_, &QComboBox::currentIndexChanged, this, [this] { redraw(); });
     connect(reset, &QPushButton::clicked, this, &CompareWindow::resetZoom);
+    // Ctrl+C copies the chart shown here, as Copy Picture does on the simulator.
+    auto* copy = new QShortcut(QKeySequence::Copy, this);
+    connect(copy, &QShortcut::activated, this, &CompareWindow::copyPicture);
     ticked_.assign(history_.size(), true); // the window opens with every run overlaid
     rebuild();
 }
