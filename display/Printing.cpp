@@ -12,7 +12,14 @@
 
 namespace tarnix {
 
-void drawWindowOnPage(QWidget* window, QPainter& painter, const QRectF& page) {
+void drawWindowOnPage(QWidget* topLevel, QPainter& painter, const QRectF& page) {
+    // A window whose screen lies in a client area under a menu bar prints
+    // that area only.
+    QWidget* window =
+        topLevel->findChild<QWidget*>(QStringLiteral("clientArea"), Qt::FindDirectChildrenOnly);
+    if (window == nullptr) {
+        window = topLevel;
+    }
     // The window draws itself into a picture, which records what is drawn
     // (lines, text, the plots' strokes, the SVG pictures) as it is drawn;
     // played on the page it comes out at the page's resolution, as vectors.
@@ -44,6 +51,10 @@ QImage pageImage(QWidget* window, const QSize& page) {
     painter.setRenderHint(QPainter::TextAntialiasing);
     drawWindowOnPage(window, painter, QRectF(QPointF(0, 0), QSizeF(page)));
     return image;
+}
+
+bool hasDefaultPrinter() {
+    return !QPrinterInfo::defaultPrinter().isNull();
 }
 
 bool printWindow(QWidget* window) {

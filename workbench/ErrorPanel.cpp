@@ -8,11 +8,15 @@
 
 namespace tarnix {
 
+namespace {
+const QString ParametersTitle = QStringLiteral("Please Modify Parameter");
+} // namespace
+
 ErrorPanel::ErrorPanel(QWidget* window, At at, int labelLeft) : QObject(window) {
     errorbox_ =
         makePanel(window, QStringLiteral("errorbox"), LightGrey, at.left, at.top, 3735, 1335);
-    makeTitle(errorbox_, QStringLiteral("Label15"), QStringLiteral("Please Modify Parameter"), 0,
-              -15, 3735, 375, controlFont(13.5));
+    title_ = makeTitle(errorbox_, QStringLiteral("Label15"), ParametersTitle, 0, -15, 3735, 375,
+                       controlFont(13.5));
     errorlabel_ = makeLabel(errorbox_, QStringLiteral("errorlabel"),
                             QStringLiteral("Error Text Goes Here..."), labelLeft, 375, 2895, 855,
                             controlFont(9.75), Navy);
@@ -23,7 +27,8 @@ ErrorPanel::ErrorPanel(QWidget* window, At at, int labelLeft) : QObject(window) 
     errorbox_->hide();
 }
 
-void ErrorPanel::setMessage(const QString& message) {
+void ErrorPanel::setMessage(const QString& message, const QString& title) {
+    title_->setText(title.isEmpty() ? ParametersTitle : title);
     errorlabel_->setText(message);
 }
 
@@ -38,6 +43,7 @@ void ErrorPanel::open() {
 void ErrorPanel::close() {
     errorbox_->hide();
     errorlabel_->setText(QString());
+    title_->setText(ParametersTitle);
     if (runCommand_ != nullptr) {
         runCommand_->show();
     }

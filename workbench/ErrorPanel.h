@@ -20,7 +20,8 @@ public:
     QWidget* widget() const { return errorbox_; }
     // A command hidden while the panel shows ("Run Experiment").
     void setRunCommand(QWidget* command) { runCommand_ = command; }
-    void setMessage(const QString& message);
+    // The message under a title; the parameters' own title unless another is given.
+    void setMessage(const QString& message, const QString& title = {});
     // Shows the panel over the run command, painted at once.
     void open();
     // Hides it, empties the message and gives the run command back ("OK").
@@ -28,6 +29,7 @@ public:
 
 private:
     QWidget* errorbox_ = nullptr;
+    QLabel* title_ = nullptr;
     QLabel* errorlabel_ = nullptr;
     QWidget* runCommand_ = nullptr;
 };

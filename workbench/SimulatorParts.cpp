@@ -188,8 +188,8 @@ void SimulatorParts::closeEditors() {
     BoxEmech->hide();
 }
 
-void SimulatorParts::showError(const QString& message) {
-    errorPanel_->setMessage(message);
+void SimulatorParts::showError(const QString& message, const QString& title) {
+    errorPanel_->setMessage(message, title);
     errorboxprocedure();
 }
 

@@ -181,8 +181,9 @@ public:
     void hideParameterSide();
     // The signal panel in place of any open editor.
     void closeEditors();
-    // A message of the host in the error panel.
-    void showError(const QString& message);
+    // A message of the host in the error panel, under the parameters' title
+    // or the one given.
+    void showError(const QString& message, const QString& title = {});
 
 private:
     // Clearing and panel helpers.

@@ -11,6 +11,7 @@
 #include "shell/Layout.h"
 #include "shell/NavStrip.h"
 #include "shell/Navigation.h"
+#include "workbench/LabBench.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -32,6 +33,7 @@ SimulatorScreen::SimulatorScreen(QWidget* parent)
     closeOnEscape(this, parts_->region(SimulatorParts::Region::ErrorPanel),
                   [this] { errorboxcommand_Click(); });
     load();
+    bench_ = new LabBench(*this);
 }
 
 SimulatorScreen::~SimulatorScreen() = default;
@@ -131,8 +133,12 @@ void SimulatorScreen::buildPlots() {
     }
 }
 
+void SimulatorScreen::setClientHeight(int twips) {
+    setFixedHeight(px(twips) + (bench_ != nullptr ? bench_->menuHeight() : 0));
+}
+
 void SimulatorScreen::load() {
-    setFixedHeight(px(7200));
+    setClientHeight(7200);
     // Design values of the parameter controls, through their update rules.
     parts_->applyControls();
     parts_->modebgnoff_Click();
@@ -193,6 +199,9 @@ void SimulatorScreen::drawRun() {
     plots_.zoomed = screenState().ZoomOn;
     screenState().CurrentScale = Scaling(state(), plots_, parts_->options().axis);
     Graphing(state(), plots_);
+    if (bench_ != nullptr) {
+        bench_->runFinished();
+    }
 }
 
 // Opens the detailed view from the voltammogram (index 0) or closes it from
@@ -240,12 +249,18 @@ void SimulatorScreen::Plot_MouseMove(int, double x, double y) {
 // diagram below the detailed view, then restores it. A failed print reports in
 // the error panel and leaves the view as it was, so the student can go back.
 void SimulatorScreen::PrintForm_Click() {
+    // Without a default printer, the print dialog or a PDF instead of a dead end.
+    if (!hasDefaultPrinter() && bench_ != nullptr) {
+        bench_->offerPrintWithoutPrinter();
+        return;
+    }
     bool printed = false;
     withPrintLayout([&] { printed = printWindow(this); });
     if (!printed) {
         const bool runDone = screenState().RunDone;
         parts_->showError(
-            QStringLiteral("Your printer is offline or is not connected, please try again."));
+            QStringLiteral("Your printer is offline or is not connected, please try again."),
+            QStringLiteral("Printer Problem"));
         screenState().RunDone = runDone;
     }
 }
@@ -260,10 +275,10 @@ void SimulatorScreen::withPrintLayout(const std::function<void()>& output) {
     placeAt(diagram, 1800, 6600);
     diagram->show();
     diagram->raise();
-    setFixedHeight(px(10125));
+    setClientHeight(10125);
     output();
     diagram->hide();
-    setFixedHeight(px(7200));
+    setClientHeight(7200);
     summary->hide();
 }
 

@@ -17,6 +17,7 @@ namespace tarnix {
 
 class ClickLabel;
 class DetailedView;
+class LabBench;
 
 class SimulatorScreen : public Screen, private SimulatorHost {
     Q_OBJECT
@@ -53,6 +54,9 @@ public:
     // Runs `output` with the window laid out for printing, then restores it.
     void withPrintLayout(const std::function<void()>& output);
 
+    // The menu bar's commands: experiment files, export, lab report, compare runs.
+    LabBench* labBench() const { return bench_; }
+
 private:
     // What the screen does for its simulator parts.
     void mechanismSelected() override;
@@ -64,6 +68,8 @@ private:
     void buildPlots();
     void load();
     void highlightView(QWidget* command);
+    // The window's height for a client area of the given layout height.
+    void setClientHeight(int twips);
 
     SimulatorParts* parts_ = nullptr;
     PlotSet plots_;
@@ -74,6 +80,7 @@ private:
     ClickLabel* IconRxnList = nullptr;
     ClickLabel* IconParameters = nullptr;
     ClickLabel* IconText = nullptr;
+    LabBench* bench_ = nullptr;
 };
 
 } // namespace tarnix

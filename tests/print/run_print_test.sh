@@ -225,5 +225,5 @@ cupsreject PDF
 
 say "removing the printer"
 lpadmin -x PDF
-"$tst" reportsAMissingPrinter || fail "tst_print reportsAMissingPrinter failed"
+"$tst" offersThePrintDialogOrAPdfWithoutAPrinter || fail "tst_print offersThePrintDialogOrAPdfWithoutAPrinter failed"
 say "passed"

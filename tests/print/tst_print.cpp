@@ -30,13 +30,16 @@ class PrintTest : public QObject, SimulatorFixture {
     void expectFailureReport() {
         openDetailedView();
         const int height = screen->height();
-        QCOMPARE(height, px(7200));
+        QCOMPARE(find("clientArea")->height(), px(7200));
 
         screen->PrintForm_Click();
 
         QVERIFY(visible("errorbox"));
         QCOMPARE(screen->findChild<QLabel*>(QStringLiteral("errorlabel"))->text(),
                  QStringLiteral("Your printer is offline or is not connected, please try again."));
+        // The panel's title names the printer while the message is about it.
+        QCOMPARE(screen->findChild<QLabel*>(QStringLiteral("Label15"))->text(),
+                 QStringLiteral("Printer Problem"));
         QCOMPARE(screen->height(), height);
         QVERIFY(!visible("WinPrintParameters"));
         QVERIFY(!visible("HalfWinMech"));
@@ -61,10 +64,18 @@ private slots:
         QVERIFY(visible("ZoomVolta"));
     }
 
-    void reportsAMissingPrinter() {
+    // Without a default printer "Print Scan" offers the print dialog or a PDF
+    // and leaves the window as it was.
+    void offersThePrintDialogOrAPdfWithoutAPrinter() {
         QVERIFY2(QPrinterInfo::defaultPrinter().isNull(),
                  "a default printer is reachable; this case needs a scheduler without one");
-        expectFailureReport();
+        openDetailedView();
+        const int height = screen->height();
+        screen->PrintForm_Click();
+        QTRY_VERIFY(screen->findChild<QWidget*>(QStringLiteral("PrintScanOffer")) != nullptr);
+        QVERIFY(!visible("errorbox"));
+        QCOMPARE(screen->height(), height);
+        QVERIFY(visible("ZoomVolta"));
     }
 
     void reportsARefusedJob() {

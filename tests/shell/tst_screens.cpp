@@ -303,7 +303,10 @@ void TestScreens::buttonsOpenTheirScreens() {
         QVERIFY2(opened != nullptr, e.button);
         QVERIFY2(menu.isNull(), e.button);
         QCOMPARE(opened->windowTitle(), QString::fromUtf8(e.caption));
-        QCOMPARE(opened->size(), pxSize(e.width, e.height));
+        // A menu bar above a screen adds its own height.
+        const auto* bar = opened->findChild<QWidget*>(QStringLiteral("labMenuBar"));
+        QCOMPARE(opened->size(),
+                 pxSize(e.width, e.height) + QSize(0, bar != nullptr ? bar->height() : 0));
         QVERIFY(!(opened->windowFlags() &
                   (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint)));
         QCOMPARE(opened->minimumSize(), opened->maximumSize());

@@ -476,5 +476,54 @@ TEST(TarnixSim, ProfilesGiveEverySpeciesInEveryBoxAfterEveryPoint) {
     }
 }
 
+// The inputs of a JSON run, saved as a file, run again with --experiment:
+// the same points as the options that made them; options after it change it.
+TEST(TarnixSim, ExperimentFileRunsLikeTheOptionsThatMadeIt) {
+    const std::vector<std::string> options = {
+        "--mechanism", "3",        "--scan-rate",     "2.5",      "--hom-rate", "1=0.5",
+        "--cycles",    "2",        "--direction",     "negative", "--initial",  "0.5",
+        "--method",    "integral", "--concentration", "1=0.002"};
+    std::vector<std::string> json = options;
+    json.insert(json.end(), {"--format", "json"});
+    const ToolRun saved = run(json);
+    ASSERT_EQ(saved.status, 0) << saved.err;
+    const auto inputs = nlohmann::json::parse(saved.out)["inputs"];
+    EXPECT_EQ(inputs["format"], "tarnix-experiment");
+    EXPECT_EQ(inputs["version"], 1);
+    const std::string path = ::testing::TempDir() + "tarnix-sim-experiment.tarnix.json";
+    {
+        std::ofstream file(path);
+        file << inputs.dump(2);
+    }
+    struct Row {
+        std::vector<std::string> fromFile;
+        std::vector<std::string> fromOptions;
+    };
+    std::vector<std::string> faster = options;
+    faster.insert(faster.end(), {"--scan-rate", "1"});
+    const Row rows[] = {
+        {{"--experiment", path}, options},
+        {{"--experiment", path, "--scan-rate", "1"}, faster},
+        // Options before the file are replaced by it.
+        {{"--temperature", "350", "--experiment", path}, options},
+    };
+    for (const Row& row : rows) {
+        const ToolRun a = run(row.fromFile);
+        const ToolRun b = run(row.fromOptions);
+        ASSERT_EQ(a.status, 0) << a.err;
+        EXPECT_EQ(a.out, b.out);
+        EXPECT_GT(a.out.size(), 1000u);
+    }
+    const ToolRun missing = run({"--experiment", path + ".none"});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.err.rfind("tarnix-sim: --experiment: '", 0), 0u) << missing.err;
+    EXPECT_NE(missing.err.find(": the file cannot be opened: it is missing\n"), std::string::npos);
+    const ToolRun mechanism = run({"--experiment", path, "--mechanism", "2"});
+    EXPECT_EQ(mechanism.status, 2);
+    EXPECT_NE(mechanism.err.find("--mechanism: the experiment file sets the mechanism"),
+              std::string::npos);
+    std::remove(path.c_str());
+}
+
 } // namespace
 } // namespace tarnix::sim

@@ -127,7 +127,7 @@ private slots:
         screen->CommCalc_Click();
         screen->Plot_Click(0);
         const QRect view = find("ZoomVolta")->geometry();
-        QVERIFY(view.contains(screen->rect()));
+        QVERIFY(view.contains(find("clientArea")->rect())); // below the menu bar
     }
 
     // The formal potential beyond the window: no peak forms, the axis is

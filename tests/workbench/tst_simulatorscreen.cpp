@@ -74,7 +74,8 @@ private slots:
         QVERIFY(visible("iconmech2(0)"));
         QCOMPARE(find("IconRxnList")->palette().color(QPalette::Window), QColor(0, 0, 192));
         QVERIFY(imageBlank(find<DrawingPanel>("Plot(0)")->image()));
-        QCOMPARE(screen->height(), px(7200));
+        QCOMPARE(find("clientArea")->height(), px(7200));
+        QCOMPARE(screen->height(), px(7200) + find("labMenuBar")->height());
 
         click(find("IconParameters"));
         QVERIFY(visible("HalfWinSignal"));
@@ -453,7 +454,9 @@ private slots:
         }
     }
 
-    void aFailedPrintRestoresTheWindowAndLeavesAWayBack() {
+    // Without a default printer "Print Scan" offers the print dialog or a PDF
+    // instead of failing, and leaves the window as it was.
+    void printScanWithoutAPrinterOffersAWayOnAndRestoresTheWindow() {
         if (!QPrinterInfo::defaultPrinter().isNull()) {
             QSKIP("this machine has a default printer; the print harness tests that case");
         }
@@ -461,14 +464,16 @@ private slots:
         run();
         click(find("Plot(0)"));
         click(find("PrintForm"));
-        QVERIFY(visible("errorbox"));
-        QCOMPARE(text("errorlabel"),
-                 QStringLiteral("Your printer is offline or is not connected, please try again."));
+        auto* offer = find<QWidget>("PrintScanOffer");
+        QTRY_VERIFY(offer->isVisible());
+        QVERIFY(find<QWidget>("OfferPrint")->isVisible());
+        QVERIFY(find<QWidget>("OfferPdf")->isVisible());
+        QVERIFY(!visible("errorbox"));
         QCOMPARE(screen->height(), height);
         QVERIFY(!visible("WinPrintParameters"));
         QVERIFY(!visible("HalfWinMech"));
         QVERIFY(visible("ZoomVolta"));
-        click(find("Errorboxcommand"));
+        offer->close();
         click(find("Plot(1)"));
         QVERIFY(!visible("ZoomVolta"));
         QCOMPARE(find("HalfWinMech")->pos(), pxPoint(120, 480));

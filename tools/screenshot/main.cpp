@@ -24,6 +24,8 @@
 #include "tutorials/ParametersTutorial.h"
 #include "tutorials/ProfileTutorial.h"
 #include "tutorials/VoltammogramTutorial.h"
+#include "workbench/CompareWindow.h"
+#include "workbench/LabBench.h"
 #include "workbench/SimulatorScreen.h"
 
 #include <QApplication>
@@ -211,6 +213,58 @@ QWidget* helpWindow(void (*open)(QWidget*), const char* name) {
     return nullptr;
 }
 
+// The Compare Runs window after runs of mechanism 1 at 0.1, 0.4, 1, 2.5 and
+// 6.4 V/s, after `then` has worked on it; grabbed, and the simulator closed.
+QWidget* compare(const std::function<void(CompareWindow&)>& then) {
+    auto* s = new SimulatorScreen;
+    shown(s);
+    for (int rate : {100, 400, 1000, 2500, 6400}) {
+        setBar(*s, "ratebar", rate);
+        s->CommCalc_Click();
+    }
+    CompareWindow* c = s->labBench()->showCompare();
+    c->resize(1100, 640);
+    then(*c);
+    QApplication::processEvents();
+    const QPixmap shot = c->grab();
+    s->close();
+    auto* picture = new QLabel;
+    picture->setPixmap(shot);
+    picture->setFixedSize(shot.size());
+    return shown(picture);
+}
+
+// The first page of a lab report after a scan-rate series, with the Compare
+// Runs window open, as pdftoppm renders it at 100 dpi.
+QWidget* labReport() {
+    auto* s = new SimulatorScreen;
+    shown(s);
+    for (int rate : {100, 400, 1000, 2500, 6400}) {
+        setBar(*s, "ratebar", rate);
+        s->CommCalc_Click();
+    }
+    s->labBench()->showCompare();
+    const QString dir = QDir::temp().filePath(QStringLiteral("tarnix-screenshot-report"));
+    QDir().mkpath(dir);
+    const QString pdf = QDir(dir).filePath(QStringLiteral("report.pdf"));
+    const bool written = s->labBench()->writeReport(pdf);
+    s->close();
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"),
+                 {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"),
+                  QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                  QStringLiteral("1"), QStringLiteral("-singlefile"), pdf,
+                  QDir(dir).filePath(QStringLiteral("page"))});
+    if (!written || !render.waitForFinished(60000) || render.exitCode() != 0) {
+        return nullptr;
+    }
+    auto* page = new QLabel;
+    page->setPixmap(QPixmap(QDir(dir).filePath(QStringLiteral("page.png"))));
+    page->setFixedSize(page->pixmap().size());
+    QDir(dir).removeRecursively();
+    return shown(page);
+}
+
 const std::vector<Shot>& shots() {
     static const std::vector<Shot> table{
         {"title", [] { return shown(new TitleScreen); }},
@@ -367,6 +421,12 @@ const std::vector<Shot>& shots() {
                  s.CommCalc_Click();
              });
          }},
+        {"compare-overlay", [] { return compare([](CompareWindow&) {}); }},
+        {"compare-per-root-scan-rate",
+         [] { return compare([](CompareWindow& c) { c.setPerRootScanRate(true); }); }},
+        {"compare-scan-rate-study",
+         [] { return compare([](CompareWindow& c) { c.showStudy(true); }); }},
+        {"lab-report-page-1", [] { return labReport(); }},
         {"parameters-1", [] { return parameters(1); }},
         {"parameters-1-fast", [] { return parameters(1, 10000); }},
         {"parameters-2", [] { return parameters(2); }},

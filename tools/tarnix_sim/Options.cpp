@@ -2,6 +2,7 @@
 
 #include "core/Catalogue.h"
 #include "core/ControlRules.h"
+#include "core/Experiment.h"
 #include "core/KineticsMethods.h"
 #include "core/TextEscape.h"
 
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 
 namespace tarnix::sim {
@@ -268,6 +270,9 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     const int mechanisms = static_cast<int>(simulatorCatalogue().size());
     add("--mechanism", "N",
         "mechanism of the catalogue, 1 to " + std::to_string(mechanisms) + " (default 1)");
+    add("--experiment", "FILE",
+        "start from the experiment in FILE (as saved by the simulator, or the inputs of "
+        "--format json); options after it change its values");
     for (const Numeric& n : numerics()) {
         add(n.name, n.valueName, n.help());
     }
@@ -327,6 +332,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     }
 
     int mechanism = 1;
+    std::unique_ptr<SimulatorState> experiment; // the state of --experiment, when given
     std::map<const Numeric*, int> positions;
     std::vector<Item> items;
     std::map<std::string, std::size_t> taken; // values of each option checked so far
@@ -342,7 +348,25 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
                                     [&](const Numeric& x) { return x.name == name; });
         const auto c = choices.find(name);
         std::string& error = result.error;
-        if (name == "--mechanism") {
+        if (name == "--experiment") {
+            // The file's values replace whatever options came before it.
+            ExperimentReading read = readExperimentFile(v);
+            if (!read.ok()) {
+                error = name + ": " + quoteTyped(v) + ": " + read.error;
+            } else {
+                experiment = std::move(read.state);
+                mechanism = static_cast<int>(experiment->MechanismNumber);
+                positions.clear();
+                items.clear();
+                for (auto& [option, c] : choices) {
+                    if (option != "--format") {
+                        c.chosen = -1;
+                    }
+                }
+            }
+        } else if (name == "--mechanism" && experiment) {
+            error = name + ": the experiment file sets the mechanism (change it in the file)";
+        } else if (name == "--mechanism") {
             const auto number = whole(v);
             if (!number || *number < 1 || *number > mechanisms) {
                 error = name + ": must be a whole number from 1 to " + std::to_string(mechanisms) +
@@ -398,7 +422,11 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     Experiment& x = result.experiment;
     SimulatorState& s = x.state;
     const MechanismEntry& m = simulatorCatalogue()[static_cast<std::size_t>(mechanism - 1)];
-    applyMechanismDefaults(s, m);
+    if (experiment) {
+        applyExperiment(*experiment, s);
+    } else {
+        applyMechanismDefaults(s, m);
+    }
     for (const auto& [n, p] : positions) {
         s.*(n->scalar) = n->control.rule.toValue(p);
     }

@@ -1,5 +1,6 @@
 #include "Output.h"
 
+#include "core/Experiment.h"
 #include "core/KineticsMethods.h"
 #include "core/Theory.h"
 
@@ -23,18 +24,6 @@ std::string number(double v) {
 }
 
 namespace {
-
-template <typename Array> Json list(const Array& a, int first, int last) {
-    Json values = Json::array();
-    for (int i = first; i <= last; ++i) {
-        values.push_back(a[static_cast<std::size_t>(i)]);
-    }
-    return values;
-}
-
-std::string methodName(KineticsMethod m) {
-    return std::string(methodInfo(m).option);
-}
 
 int cycles(const SimulatorState& s) {
     return static_cast<int>(s.Ncycles);
@@ -184,31 +173,10 @@ void writeCsv(std::ostream& out, const SimulatorState& s) {
 }
 
 void writeJson(std::ostream& out, const SimulatorState& s, const RunOutcome& run) {
-    const int species = s.NumSpecies;
-    const int steps = static_cast<int>(s.NumHet);
-    const int rates = static_cast<int>(s.NumHomRates);
     Json doc;
-    doc["inputs"] = {
-        {"mechanism", static_cast<int>(s.MechanismNumber)},
-        {"scan_rate", s.ScanRate},
-        {"cycles", cycles(s)},
-        {"direction", s.ScanDirection > 0 ? "positive" : "negative"},
-        {"initial", s.Einit},
-        {"positive_limit", s.Eposlim},
-        {"negative_limit", s.Eneglim},
-        {"background", s.BackgroundOn == 1 ? "on" : "off"},
-        {"temperature", s.Temperature},
-        {"diameter", s.ElectrodeDiameter},
-        {"capacitance", s.Capacitance},
-        {"resistance", s.CellResistance},
-        {"sim_diffusion", s.SimDiffCoef},
-        {"method", methodName(s.Algorithm)},
-        {"concentration", list(s.SpeciesConc, 1, species)},
-        {"diffusion", list(s.SpeciesDiff, 1, species)},
-        {"potential", list(s.FormalPotential, 1, steps)},
-        {"het_rate", list(s.HetRate, 1, steps)},
-        {"hom_rate", list(s.HomRate, 1, rates)},
-    };
+    // The inputs are an experiment document: saved to a file, they run again
+    // with --experiment and open on the simulator screen.
+    doc["inputs"] = experimentDocument(s);
     doc["derived"] = {
         {"PotentialStep", run.PotentialStep},
         {"TimeStep", s.TimeStep},
