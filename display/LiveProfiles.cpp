@@ -16,11 +16,13 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+
 #include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 namespace tarnix {
 
@@ -163,8 +165,14 @@ bool LiveProfiles::showRun(const SimulatorState& s) {
     pause();
     history_ = ProfileHistory::record(s);
     index_ = -1;
-    voltammogram_->setChart(plainChart(QStringLiteral("Cyclic voltammogram")));
-    profiles_->setChart(plainChart(QStringLiteral("Concentration profiles")));
+    // A view lets go of the chart it showed without deleting it.
+    for (const auto& [view, title] :
+         {std::pair<QChartView*, QString>{voltammogram_, QStringLiteral("Cyclic voltammogram")},
+          std::pair<QChartView*, QString>{profiles_, QStringLiteral("Concentration profiles")}}) {
+        QChart* old = view->chart();
+        view->setChart(plainChart(title));
+        delete old;
+    }
     if (!history_) {
         message_->setText(QStringLiteral("This run cannot be repeated, so it has no profiles."));
         message_->show();
