@@ -1,19 +1,18 @@
 // The simulator's parts put together: the parameter window that holds the
-// panels, how one part's event reaches the others, and the run.
+// panels, and how one part's event reaches the others.
 
 #include "workbench/SimulatorParts.h"
 
 #include "workbench/Editors.h"
-#include "workbench/ErrorPanel.h"
 #include "workbench/MechanismCatalogue.h"
 #include "workbench/MethodChoices.h"
 #include "workbench/PrintedSummary.h"
+#include "workbench/SimulatorRun.h"
 
 #include "core/Catalogue.h"
 #include "shell/Controls.h"
 #include "shell/Layout.h"
 
-#include <QApplication>
 #include <QLabel>
 
 namespace tarnix {
@@ -100,7 +99,8 @@ SimulatorParts::SimulatorParts(SimulatorHost& host, QWidget* window,
     if (options_.printedSummary) {
         summary_ = std::make_unique<PrintedSummary>(window);
     }
-    errorPanel_ = new ErrorPanel(window, options_.errorPanel, options_.errorLabelLeft);
+    run_ = new SimulatorRun(*state_, screen_, options_.run, window, options_.errorPanel,
+                            options_.errorLabelLeft);
     connectParts();
 }
 
@@ -171,6 +171,8 @@ void SimulatorParts::connectParts() {
         catalogue_->UnhighlightMech();
     });
     connect(editors_, &Editors::changed, this, &SimulatorParts::afterChange);
+    connect(run_, &SimulatorRun::finished, this, [this] { host_.drawRun(); });
+    connect(run_, &SimulatorRun::refused, this, &SimulatorParts::showRefusal);
 }
 
 QWidget* SimulatorParts::region(Region r) const {
@@ -182,7 +184,7 @@ QWidget* SimulatorParts::region(Region r) const {
     case Region::Diagram:
         return catalogue_->diagram();
     case Region::ErrorPanel:
-        return errorPanel_->widget();
+        return run_->errorPanel();
     case Region::PrintedSummary:
         return summary_ ? summary_->widget() : nullptr;
     case Region::BackgroundChoice:
@@ -219,8 +221,7 @@ void SimulatorParts::closeEditors() {
 }
 
 void SimulatorParts::showError(const QString& message, const QString& title) {
-    errorPanel_->setMessage(message, title);
-    errorboxprocedure();
+    run_->showError(message, title);
 }
 
 void SimulatorParts::CommSigOpt_Click(int) {
@@ -332,37 +333,25 @@ void SimulatorParts::afterChange(bool rerun) {
 }
 
 void SimulatorParts::errorboxprocedure() {
-    errorPanel_->open();
-    screen_.RunDone = false;
+    run_->errorboxprocedure();
 }
 
 void SimulatorParts::setRunCommand(QWidget* command) {
-    errorPanel_->setRunCommand(command);
+    run_->setRunCommand(command);
 }
 
 void SimulatorParts::errorboxcommand_Click() {
-    errorPanel_->close();
+    run_->errorboxcommand_Click();
 }
 
 void SimulatorParts::CalculateIt() {
-    // The whole run happens here; the wait cursor shows it and is taken back on every way out.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const RunOutcome outcome = tarnix::CalculateIt(*state_, options_.run);
-    if (outcome.finished()) {
-        screen_.RunDone = true;
-        host_.drawRun();
-    } else {
-        showRefusal(outcome);
-    }
-    QApplication::restoreOverrideCursor();
+    run_->CalculateIt();
 }
 
-// The message goes into the error panel, and the panel that holds the
-// offending value comes up (on a screen that never shows its parameter
-// window, the panels change inside it unseen).
+// The panel that holds the offending value comes up under the error panel
+// (on a screen that never shows its parameter window, the panels change
+// inside it unseen).
 void SimulatorParts::showRefusal(const RunOutcome& outcome) {
-    errorPanel_->setMessage(
-        QString::fromUtf8(outcome.message.data(), static_cast<qsizetype>(outcome.message.size())));
     host_.showParameterWindow();
     panels_->showPanel(outcome.panel);
     if (methods_->panel() != nullptr) {

@@ -2,8 +2,8 @@
 // The simulator's parts that a screen assembles around its own plots and
 // commands: one SimulatorState and the parts that own their widgets (the
 // parameter panels, the numerical-method choice, the mechanism catalogue,
-// the editors, the error panel, and the printed summary where the screen
-// prints), put together in the parameter window, with the run. The parts
+// the editors, the run with its error panel, and the printed summary where
+// the screen prints), put together in the parameter window. The parts
 // tell what happened; this assembly decides what follows. What differs
 // between the screens that host them is data in SimulatorOptions; what only
 // the screen can do (empty its plots, draw a finished run, bring the
@@ -29,9 +29,9 @@ class QWidget;
 namespace tarnix {
 
 class Editors;
-class ErrorPanel;
 class MechanismCatalogue;
 class PrintedSummary;
+class SimulatorRun;
 
 // One icon of the reaction list: its picture pair (resource stem, "_0" and
 // "_1" appended) and the places of the unselected and the selected picture.
@@ -184,7 +184,7 @@ private:
     MethodChoices* methods_ = nullptr;
     MechanismCatalogue* catalogue_ = nullptr;
     Editors* editors_ = nullptr;
-    ErrorPanel* errorPanel_ = nullptr;
+    SimulatorRun* run_ = nullptr;
     std::unique_ptr<PrintedSummary> summary_; // printed summary only
 };
 
