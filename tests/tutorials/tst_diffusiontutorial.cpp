@@ -335,33 +335,30 @@ void TestDiffusionTutorial::movieShowsTheSeededWalk() {
 
 void TestDiffusionTutorial::textsAndPictures() {
     DiffusionTutorial t;
-    const std::pair<QLabel*, const char*> quoted[] = {
-        {control<QLabel>(t, "Text1_3"),
-         "There will be a higher concentration of reduced species in the vicinity "
-         "of the electrode's surface. As time increases, the concentration of "
-         "reduced species away from the electrode surface increases."},
-        {control<QLabel>(t, "Text2_1"),
-         "The movement (diffusion) of molecules in the solution is caused by the "
-         "collisions of the reduced species with solvent molecules."},
-        {control<QLabel>(t, "Text2_2"),
-         "Try the simulation out by varying the time and the concentration of the "
-         "bulk species with the slide bars."},
-        {control<QLabel>(t, "TitleBulk"), "Bulk Solution"},
-        {control<QLabel>(t, "TitleReduced"), "Reduced Product"},
-        {control<QLabel>(t, "Label8"), "0"},
-        {control<QLabel>(t, "Label10"), "1.5"},
-        {control<QLabel>(t, "Label9"), "0"},
-        {control<QLabel>(t, "Label7"), "1.5"},
-        {control<QLabel>(t, "Label1"), "Distance,\u2009\u00b5m"},
-        {control<QLabel>(t, "Label3"), "Distance,\u2009\u00b5m"},
-        {control<QLabel>(t, "Label2"), "Concentration, mol/cm"},
-        {control<QLabel>(t, "Label14"), "3"},
-        {control<QLabel>(t, "Label4"), "Less"},
-        {control<QLabel>(t, "Label12"), "More"},
-        {control<QLabel>(t, "Label5"), "Time,  ms"},
+    const std::pair<const char*, const char*> quoted[] = {
+        {"Text1_3", "There will be a higher concentration of reduced species in the vicinity "
+                    "of the electrode's surface. As time increases, the concentration of "
+                    "reduced species away from the electrode surface increases."},
+        {"Text2_1", "The movement (diffusion) of molecules in the solution is caused by the "
+                    "collisions of the reduced species with solvent molecules."},
+        {"Text2_2", "Try the simulation out by varying the time and the concentration of the "
+                    "bulk species with the slide bars."},
+        {"TitleBulk", "Bulk Solution"},
+        {"TitleReduced", "Reduced Product"},
+        {"Label8", "0"},
+        {"Label10", "1.5"},
+        {"Label9", "0"},
+        {"Label7", "1.5"},
+        {"Label1", "Distance,\u2009\u00b5m"},
+        {"Label3", "Distance,\u2009\u00b5m"},
+        {"Label2", "Concentration, mol/cm"},
+        {"Label14", "3"},
+        {"Label4", "Less"},
+        {"Label12", "More"},
+        {"Label5", "Time,  ms"},
     };
-    for (const auto& [label, text] : quoted) {
-        QCOMPARE(label->text(), QString::fromUtf8(text));
+    for (const auto& [name, text] : quoted) {
+        QCOMPARE(control<QLabel>(t, name)->text(), QString::fromUtf8(text));
     }
     for (QLabel* l : {control<QLabel>(t, "Text1_1"), control<QLabel>(t, "Text1_2"),
                       control<QLabel>(t, "Text1_3"), control<QLabel>(t, "Text2_1"),
