@@ -18,8 +18,8 @@ void DiffusionCalculateAndRedraw(benchmark::State& state) {
     screen.findChild<tarnix::MoviePanel*>(QStringLiteral("moviepicture"))->showFrame(0);
     screen.show();
     screen.Page2();
-    screen.molecsbar->setValue(2000);
-    screen.exptimebar->setValue(2);
+    screen.findChild<tarnix::ScrollBar*>(QStringLiteral("molecsbar"))->setValue(2000);
+    screen.findChild<tarnix::ScrollBar*>(QStringLiteral("exptimebar"))->setValue(2);
     QApplication::processEvents();
     for (auto _ : state) {
         screen.calculate();

@@ -25,6 +25,34 @@ class DiffusionTutorial : public Screen {
 public:
     DiffusionTutorial();
 
+    // Number of molecules N; 0 until `molecsbar` is first read.
+    double MoleculeCount = 0;
+
+    void Page1();
+    void Page2();
+    void MovieClear();
+    void PlayMovie();
+    void calculate();
+
+    void exptimebar_Change();
+    void exptimebar_Scroll();
+    void molecsbar_Change();
+    void BtnMoviePlay_Click();
+    void BtnForward1_Click();
+    void BtnBack1_Click();
+    void BtnMenu_Click();
+
+    // Where each calculation gets its random numbers: by default a generator
+    // seeded from the clock, made afresh for every calculation.
+    void setUniformSource(std::function<Uniform()> source);
+
+    // The counts and curve points of the last calculation.
+    const WalkCounts& counts() const { return counts_; }
+    using Curve = std::array<QPointF, WalkLastStep + 1>;
+    Curve bulkCurve() const;
+    Curve productCurve() const;
+
+private:
     // Page 1.
     QLabel* Text1_1 = nullptr;
     QLabel* Text1_2 = nullptr;
@@ -64,34 +92,6 @@ public:
     ClickPicture* BtnMenu = nullptr;
     ClickPicture* BtnForward1 = nullptr;
 
-    // Number of molecules N; 0 until `molecsbar` is first read.
-    double MoleculeCount = 0;
-
-    void Page1();
-    void Page2();
-    void MovieClear();
-    void PlayMovie();
-    void calculate();
-
-    void exptimebar_Change();
-    void exptimebar_Scroll();
-    void molecsbar_Change();
-    void BtnMoviePlay_Click();
-    void BtnForward1_Click();
-    void BtnBack1_Click();
-    void BtnMenu_Click();
-
-    // Where each calculation gets its random numbers: by default a generator
-    // seeded from the clock, made afresh for every calculation.
-    void setUniformSource(std::function<Uniform()> source);
-
-    // The counts and curve points of the last calculation.
-    const WalkCounts& counts() const { return counts_; }
-    using Curve = std::array<QPointF, WalkLastStep + 1>;
-    Curve bulkCurve() const;
-    Curve productCurve() const;
-
-private:
     PageTable pages_;
     int experimentTime_ = 0; // ms, as the time bar stands
     std::function<Uniform()> uniformSource_;

@@ -1,16 +1,16 @@
 // The reaction list of the catalogue's entries and the diagram of the chosen one.
 
+#include "workbench/MechanismCatalogue.h"
+
 #include "workbench/SimulatorParts.h"
 
 #include "core/Catalogue.h"
-#include "core/ControlRules.h"
 #include "shell/Clickable.h"
 #include "shell/Controls.h"
 #include "shell/Fonts.h"
 #include "shell/Layout.h"
 #include "shell/NavStrip.h"
 #include "shell/NumberText.h"
-#include "shell/ScrollBar.h"
 #include "workbench/DiagramLayout.h"
 
 #include <QLabel>
@@ -51,9 +51,28 @@ ClickPicture* diagramItem(QWidget* parent, const QString& name, int width, int h
     return item;
 }
 
+// A caption at its place and its value right behind it, both shown.
+void placeValue(QLabel* caption, QLabel* value, int left, int top, double number) {
+    placeAt(caption, left, top);
+    caption->show();
+    value->setText(numberText(number));
+    value->adjustSize();
+    placeAt(value, left + widthOf(caption) + 30, top);
+    value->show();
+}
+
 } // namespace
 
-void SimulatorParts::buildReactionList() {
+MechanismCatalogue::MechanismCatalogue(const SimulatorOptions& options, const SimulatorState& state,
+                                       QWidget* window, QWidget* diagramParent)
+    : QObject(window), options_(options), state_(state) {
+    buildReactionList(window);
+    buildDiagram(diagramParent);
+}
+
+void MechanismCatalogue::buildReactionList(QWidget* window) {
+    WinRxnList = makePanel(window, QStringLiteral("WinRxnList"), LightGrey,
+                           options_.reactionList.left, options_.reactionList.top, 5655, 5895);
     QWidget* p = WinRxnList;
     makeTitle(p, QStringLiteral("Label9"), QStringLiteral("Reaction List"), 0, 0, 5655, 375,
               controlFont(12, true));
@@ -90,13 +109,15 @@ void SimulatorParts::buildReactionList() {
                 icon->setCursor(Qt::ArrowCursor);
                 icon->hide();
             }
-            connect(icon, &ClickPicture::clicked, this, [this, m] { selectMechanism(m); });
+            connect(icon, &ClickPicture::clicked, this, [this, m] { emit mechanismClicked(m); });
             iconmech[m - 1][form] = icon;
         }
     }
+    WinRxnList->hide();
 }
 
-void SimulatorParts::buildDiagram() {
+void MechanismCatalogue::buildDiagram(QWidget* parent) {
+    HalfWinMech = makePanel(parent, QStringLiteral("HalfWinMech"), LightGrey, 120, 480, 5415, 2535);
     QWidget* p = HalfWinMech;
     const QFont font = controlFont();
     auto line = [&](const QString& name, const QString& text) {
@@ -107,7 +128,7 @@ void SimulatorParts::buildDiagram() {
     for (int i = 0; i < 5; ++i) {
         Species[i] = diagramItem(p, QStringLiteral("Species(%1)").arg(i), 630, 450);
         Species[i]->setAccessibleName(QStringLiteral("Species %1").arg(i + 1));
-        connect(Species[i], &ClickPicture::clicked, this, [this, i] { Species_Click(i); });
+        connect(Species[i], &ClickPicture::clicked, this, [this, i] { emit speciesClicked(i); });
         MconcID[i] = line(QStringLiteral("MconcID(%1)").arg(i), QStringLiteral("C="));
         Mconclabl[i] = line(QStringLiteral("Mconclabl(%1)").arg(i), QString());
         MdiffID[i] = line(QStringLiteral("MdiffID(%1)").arg(i), QStringLiteral("D="));
@@ -116,7 +137,7 @@ void SimulatorParts::buildDiagram() {
     for (int i = 0; i < 3; ++i) {
         Emech[i] = diagramItem(p, QStringLiteral("Emech(%1)").arg(i), 660, 390);
         Emech[i]->setAccessibleName(QStringLiteral("Electron transfer %1").arg(i + 1));
-        connect(Emech[i], &ClickPicture::clicked, this, [this, i] { Emech_Click(i); });
+        connect(Emech[i], &ClickPicture::clicked, this, [this, i] { emit transferClicked(i); });
         MhetID[i] = line(QStringLiteral("MhetID(%1)").arg(i), QStringLiteral("Khet="));
         Mhetlabl[i] = line(QStringLiteral("Mhetlabl(%1)").arg(i), QString());
         MPotID[i] = line(QStringLiteral("MPotID(%1)").arg(i), QStringLiteral("E(%1)=").arg(i + 1));
@@ -125,51 +146,55 @@ void SimulatorParts::buildDiagram() {
     for (int i = 0; i < 4; ++i) {
         HomKinRxn[i] = diagramItem(p, QStringLiteral("HomKinRxn(%1)").arg(i), 300, 285);
         HomKinRxn[i]->setAccessibleName(QStringLiteral("Reaction %1").arg(i + 1));
-        connect(HomKinRxn[i], &ClickPicture::clicked, this, [this, i] { Homkinrxn_Click(i); });
+        connect(HomKinRxn[i], &ClickPicture::clicked, this, [this, i] { emit reactionClicked(i); });
         MhomID[i] = line(QStringLiteral("MhomID(%1)").arg(i), QStringLiteral("Khom="));
         Mhomlabl[i] = line(QStringLiteral("Mhomlabl(%1)").arg(i), QString());
     }
 }
 
-// A caption at its place and its value right behind it, both shown.
-void SimulatorParts::placeValue(QLabel* caption, QLabel* value, int left, int top, double number) {
-    placeAt(caption, left, top);
-    caption->show();
-    value->setText(numberText(number));
-    value->adjustSize();
-    placeAt(value, left + widthOf(caption) + 30, top);
-    value->show();
+void MechanismCatalogue::showDiagramOnTop() {
+    HalfWinMech->show();
+    placeAt(HalfWinMech, 120, 480);
 }
 
-void SimulatorParts::selectMechanism(int m) {
-    const MechanismEntry& entry = options_.catalogue().at(m - 1);
-    const DiagramLayout& layout = options_.layouts().at(m - 1);
-    SimulatorState& s = *state_;
+void MechanismCatalogue::resetIcons() {
+    for (auto& icon : iconmech) {
+        icon[0]->show();
+        icon[1]->hide();
+    }
+}
 
-    MechSelectReset();
+void MechanismCatalogue::markIcon(int m) {
     iconmech[m - 1][0]->hide();
     iconmech[m - 1][1]->show();
-    applyMechanism(s, entry); // Initialvalues, then the mechanism's tables
+}
 
-    // The potentials go through their bars; a bar that moves stores its value.
-    ScrollBar* eneglim = control("Eneglimbar").bar;
-    ScrollBar* eposlim = control("Eposlimbar").bar;
-    if (entry.negativeLimitFirst) {
-        eneglim->setValue(entry.eneglimBar);
-        eposlim->setValue(entry.eposlimBar);
-    } else {
-        eposlim->setValue(entry.eposlimBar);
-        eneglim->setValue(entry.eneglimBar);
+void MechanismCatalogue::Invisible() {
+    for (int i = 0; i < 5; ++i) {
+        for (QWidget* w : {static_cast<QWidget*>(Species[i]), static_cast<QWidget*>(MconcID[i]),
+                           static_cast<QWidget*>(Mconclabl[i]), static_cast<QWidget*>(MdiffID[i]),
+                           static_cast<QWidget*>(Mdifflabl[i])}) {
+            w->hide();
+        }
     }
-    control("Einitbar").bar->setValue(entry.einitBar);
-
-    showMethods(m);
-    if (entry.algorithm == KineticsMethod::None) {
-        AlgNone();
-    } else {
-        chooseAlgorithm(entry.algorithm);
+    for (int i = 0; i < 4; ++i) {
+        HomKinRxn[i]->hide();
+        MhomID[i]->hide();
+        Mhomlabl[i]->hide();
     }
+    for (int i = 0; i < 3; ++i) {
+        Emech[i]->hide();
+        MhetID[i]->hide();
+        Mhetlabl[i]->hide();
+        MPotID[i]->hide();
+        Mpotlabl[i]->hide();
+    }
+}
 
+void MechanismCatalogue::drawDiagram(int m) {
+    const MechanismEntry& entry = options_.catalogue().at(m - 1);
+    const DiagramLayout& layout = options_.layouts().at(m - 1);
+    const SimulatorState& s = state_;
     Invisible();
     for (std::size_t k = 0; k < entry.species.size(); ++k) {
         placeAt(Species[k], layout.tiles[k].left, layout.tiles[k].top);
@@ -199,13 +224,13 @@ void SimulatorParts::selectMechanism(int m) {
     }
 }
 
-const MechanismEntry* SimulatorParts::currentEntry() const {
-    const int m = state_->MechanismNumber;
+const MechanismEntry* MechanismCatalogue::currentEntry() const {
+    const int m = state_.MechanismNumber;
     const auto& catalogue = options_.catalogue();
     return m >= 1 && m <= static_cast<int>(catalogue.size()) ? &catalogue[m - 1] : nullptr;
 }
 
-void SimulatorParts::UnhighlightMech() {
+void MechanismCatalogue::UnhighlightMech() {
     const MechanismEntry* entry = currentEntry();
     if (entry == nullptr) {
         return;
@@ -224,8 +249,32 @@ void SimulatorParts::UnhighlightMech() {
     }
 }
 
-QPixmap SimulatorParts::speciesTile(int index, bool highlighted) const {
+QPixmap MechanismCatalogue::speciesTile(int index, bool highlighted) const {
     return svgPicture(speciesPicture(currentEntry()->species[index], highlighted));
+}
+
+void MechanismCatalogue::highlightSpecies(int index) {
+    Species[index]->setPicture(speciesTile(index, true));
+}
+
+void MechanismCatalogue::highlightTransfer(int index) {
+    Emech[index]->setPicture(svgPicture(QStringLiteral(":/workbench/EMechHlite.svg")));
+}
+
+void MechanismCatalogue::highlightReaction(int index) {
+    const DiagramLayout& layout = options_.layouts()[state_.MechanismNumber - 1];
+    const bool up = layout.pointsUp(static_cast<std::size_t>(index));
+    HomKinRxn[index]->setPicture(svgPicture(up ? QStringLiteral(":/workbench/HomRevLite.svg")
+                                               : QStringLiteral(":/workbench/HomFwdHLite.svg")));
+}
+
+void MechanismCatalogue::showItemValue(const char* lines, int index, const QString& text) {
+    auto* line = HalfWinMech->findChild<QLabel*>(
+        QStringLiteral("%1(%2)").arg(QLatin1String(lines)).arg(index));
+    if (line != nullptr) {
+        line->setText(text);
+        line->adjustSize();
+    }
 }
 
 } // namespace tarnix

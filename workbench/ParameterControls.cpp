@@ -1,9 +1,10 @@
 // The parameter bars built from their rows with the one scroll and change
 // handler, the signal and cell panels, the scan-rate controls, and the
-// direction, background and method choices.
+// direction and background choices.
 
-#include "workbench/SimulatorParts.h"
+#include "workbench/ParameterControls.h"
 
+#include "core/Catalogue.h"
 #include "core/ControlRules.h"
 #include "shell/Clickable.h"
 #include "shell/Controls.h"
@@ -12,42 +13,50 @@
 #include "shell/OptionFrame.h"
 #include "shell/ScrollBar.h"
 #include "shell/ValueEntry.h"
-#include "workbench/MethodChoices.h"
-#include "workbench/ParameterTable.h"
-#include "workbench/PrintedSummary.h"
 
 #include <QLabel>
 #include <QRadioButton>
 
 namespace tarnix {
 
-namespace {} // namespace
+ControlBars::ControlBars(SimulatorState& state, std::function<int(ControlPanel)> selection,
+                         QObject* parent)
+    : QObject(parent), state_(state), selection_(std::move(selection)),
+      widgets_(parameterControls().size()) {}
+
+void ControlBars::build(ControlPanel panel, QWidget* parent, const RateControlsPlace* rate) {
+    const auto rows = parameterControls();
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        if (rows[row].panel == panel) {
+            buildRow(row, parent, rate);
+        }
+    }
+}
 
 // The bar of a row with its caption and value label, on `parent`.
-void SimulatorParts::buildControl(std::size_t row, QWidget* parent) {
+void ControlBars::buildRow(std::size_t row, QWidget* parent, const RateControlsPlace* rate) {
     const ParameterControl& c = parameterControls()[row];
-    ControlWidgets& w = controls_[row];
-    const bool editor = c.editor();
-    const QFont captionFont = editor ? controlFont(9.75) : controlFont();
+    Widgets& w = widgets_[row];
+    const QFont captionFont = c.editor() ? controlFont(9.75) : controlFont();
     At barAt = c.bar;
     At valueAt = c.value;
-    if (c.panel == ControlPanel::RateControls) {
-        const RateControlsPlace& rc = options_.rateControls;
+    if (rate != nullptr) {
         const QString caption = QString::fromUtf8(c.caption.text);
-        if (rc.onWindow) {
+        if (rate->onWindow) {
             // On the window the caption has the navy text of the plot side.
-            RateCaption =
-                makeLabel(parent, QLatin1String(rc.caption.name), caption, rc.caption.at.left,
-                          rc.caption.at.top, 1455, 255, controlFont(), Navy);
+            w.caption =
+                makeLabel(parent, QLatin1String(rate->caption.name), caption, rate->caption.at.left,
+                          rate->caption.at.top, 1455, 255, controlFont(), Navy);
         } else {
-            RateCaption = makeLabel(parent, QLatin1String(rc.caption.name), caption,
-                                    rc.caption.at.left, rc.caption.at.top);
+            w.caption = makeLabel(parent, QLatin1String(rate->caption.name), caption,
+                                  rate->caption.at.left, rate->caption.at.top);
         }
-        barAt = rc.bar;
-        valueAt = rc.value;
+        barAt = rate->bar;
+        valueAt = rate->value;
     } else {
-        makeLabel(parent, QLatin1String(c.caption.name), QString::fromUtf8(c.caption.text),
-                  c.caption.at.left, c.caption.at.top, 0, 0, captionFont);
+        w.caption =
+            makeLabel(parent, QLatin1String(c.caption.name), QString::fromUtf8(c.caption.text),
+                      c.caption.at.left, c.caption.at.top, 0, 0, captionFont);
     }
     if (c.squared.name != nullptr) {
         makeLabel(parent, QLatin1String(c.squared.name), QString::fromUtf8(c.squared.text),
@@ -58,54 +67,68 @@ void SimulatorParts::buildControl(std::size_t row, QWidget* parent) {
     w.value = makeLabel(parent, QLatin1String(c.valueName), QString(), valueAt.left, valueAt.top,
                         c.valueWidth, 255, controlFont(), Navy, Qt::AlignHCenter);
     acceptTypedValues(w.value, w.bar, *c.rule);
-    connect(w.bar, &ScrollBar::scrolled, this, [this, row] { scrollControl(row); });
-    connect(w.bar, &ScrollBar::changed, this, [this, row] { changeControl(row); });
+    connect(w.bar, &ScrollBar::scrolled, this, [this, row] { scroll(row); });
+    connect(w.bar, &ScrollBar::changed, this, [this, row] { change(row); });
 }
 
-void SimulatorParts::buildControls(ControlPanel panel, QWidget* parent) {
-    const auto rows = parameterControls();
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        if (rows[row].panel == panel) {
-            buildControl(row, parent);
-        }
+void ControlBars::setPosition(std::string_view name, int position) {
+    widgets_[controlRow(name)].bar->setValue(position);
+}
+
+void ControlBars::showValue(std::string_view name, double value) {
+    widgets_[controlRow(name)].value->setText(numberText(value));
+}
+
+QString ControlBars::valueText(std::size_t row) const {
+    return widgets_[row].value->text();
+}
+
+std::array<QWidget*, 3> ControlBars::widgetsOf(std::string_view name) const {
+    const Widgets& w = widgets_[controlRow(name)];
+    return {w.caption, w.bar, w.value};
+}
+
+// One rule serves every bar: the stored value and its text under the bar.
+void ControlBars::scroll(std::size_t row) {
+    const ParameterControl& c = parameterControls()[row];
+    Widgets& w = widgets_[row];
+    const double value = c.rule->toValue(w.bar->value());
+    if (c.editor()) {
+        (state_.*c.items)[static_cast<std::size_t>(selection_(c.panel))] = value;
+    } else {
+        state_.*c.field = value;
     }
+    const QString text = numberText(value);
+    w.value->setText(text);
+    emit shown(row, text);
 }
 
-std::size_t SimulatorParts::controlRow(std::string_view name) const {
-    const auto rows = parameterControls();
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        if (name == rows[row].name) {
-            return row;
-        }
+void ControlBars::change(std::size_t row) {
+    scroll(row);
+    emit released(row);
+}
+
+ParameterPanels::ParameterPanels(SimulatorState& state, const Options& options,
+                                 QWidget* parameterWindow, QWidget* window)
+    : QObject(window), state_(state), bars_(
+                                          state, [](ControlPanel) { return 0; }, nullptr) {
+    connect(&bars_, &ControlBars::shown, this, &ParameterPanels::shown);
+    connect(&bars_, &ControlBars::released, this,
+            [this](std::size_t row) { emit changed(parameterControls()[row].reruns); });
+    buildSignalPanel(parameterWindow, options);
+    if (options.rateControls.onWindow) {
+        buildRateControls(window, options.rateControls);
     }
-    qFatal("no parameter control %.*s", static_cast<int>(name.size()), name.data());
+    buildCellPanel(parameterWindow, options);
 }
 
-SimulatorParts::ControlWidgets& SimulatorParts::control(std::string_view name) {
-    return controls_[controlRow(name)];
-}
-
-// The entry an editor's bar writes: the chosen species, transfer or reaction.
-int SimulatorParts::selectionFor(ControlPanel panel) const {
-    switch (panel) {
-    case ControlPanel::SpeciesEditor:
-        return screen_.SelSpecies;
-    case ControlPanel::TransferEditor:
-        return screen_.SelHet;
-    case ControlPanel::ReactionEditor:
-        return screen_.SelHom;
-    default:
-        return 0;
-    }
-}
-
-void SimulatorParts::buildSignalPanel() {
-    HalfWinSignal =
-        makePanel(WinParameters, QStringLiteral("HalfWinSignal"), LightGrey, 120, 3120, 5415, 2655);
+void ParameterPanels::buildSignalPanel(QWidget* parameterWindow, const Options& options) {
+    HalfWinSignal = makePanel(parameterWindow, QStringLiteral("HalfWinSignal"), LightGrey, 120,
+                              3120, 5415, 2655);
     QWidget* p = HalfWinSignal;
-    buildControls(ControlPanel::Signal, p);
-    if (!options_.rateControls.onWindow) {
-        buildRateControls(p);
+    bars_.build(ControlPanel::Signal, p);
+    if (!options.rateControls.onWindow) {
+        buildRateControls(p, options.rateControls);
     }
 
     auto* dirbox = new OptionFrame(QStringLiteral("Scan Direction"), p);
@@ -117,10 +140,10 @@ void SimulatorParts::buildSignalPanel() {
     posdirect = dirbox->addOption(QStringLiteral("posdirect"), QStringLiteral("+ve"), 120, 360);
     negdirect = dirbox->addOption(QStringLiteral("negdirect"), QStringLiteral("-ve"), 120, 720);
     posdirect->setChecked(true);
-    connect(posdirect, &QRadioButton::clicked, this, &SimulatorParts::posdirect_Click);
-    connect(negdirect, &QRadioButton::clicked, this, &SimulatorParts::negdirect_Click);
+    connect(posdirect, &QRadioButton::clicked, this, [this] { chooseDirection(1); });
+    connect(negdirect, &QRadioButton::clicked, this, [this] { chooseDirection(-1); });
 
-    if (options_.methods == MethodChoice::Panel) {
+    if (options.numericCommand) {
         BtnNumeric =
             makeCommand(p, QStringLiteral("BtnNumeric"), QStringLiteral("Numerical Options"), 3240,
                         1920, 1155, 615, controlFont(9.75, true), true);
@@ -128,161 +151,108 @@ void SimulatorParts::buildSignalPanel() {
         styleLabel(BtnNumeric, p->palette().color(QPalette::HighlightedText), Navy,
                    controlFont(9.75, true), Qt::AlignCenter);
         BtnNumeric->setCursor(Qt::ArrowCursor);
-        connect(BtnNumeric, &ClickLabel::clicked, this, &SimulatorParts::BtnNumeric_Click);
+        connect(BtnNumeric, &ClickLabel::clicked, this, &ParameterPanels::numericOptionsClicked);
     }
     auto* cellOptions =
         makeCommand(p, QStringLiteral("CommCellOpt"), QStringLiteral("Cell Options"), 4440, 1920,
                     855, 615, controlFont(9.75, true), true);
     cellOptions->setWordWrap(true);
-    connect(cellOptions, &ClickLabel::clicked, this, &SimulatorParts::CommCellOpt_Click);
-}
-
-std::array<QWidget*, 3> SimulatorParts::scanRateControls() const {
-    const ControlWidgets& rate = controls_[controlRow("ratebar")];
-    return {RateCaption, rate.bar, rate.value};
+    connect(cellOptions, &ClickLabel::clicked, this, &ParameterPanels::cellOptionsClicked);
 }
 
 // The scan-rate bar with its caption and value, and the "Background" frame.
-void SimulatorParts::buildRateControls(QWidget* parent) {
-    const RateControlsPlace& rc = options_.rateControls;
-    buildControls(ControlPanel::RateControls, parent);
+void ParameterPanels::buildRateControls(QWidget* parent, const RateControlsPlace& where) {
+    bars_.build(ControlPanel::RateControls, parent, &where);
 
     auto* background = new OptionFrame(QStringLiteral("Background"), parent);
-    background->setObjectName(QLatin1String(rc.background.name));
-    place(background, rc.background.at.left, rc.background.at.top, 1335, 1095);
+    background->setObjectName(QLatin1String(where.background.name));
+    place(background, where.background.at.left, where.background.at.top, 1335, 1095);
     modebgndon =
         background->addOption(QStringLiteral("modebgndon"), QStringLiteral("On"), 120, 360);
     modebgnoff =
         background->addOption(QStringLiteral("modebgnoff"), QStringLiteral("Off"), 105, 705);
     modebgnoff->setChecked(true);
-    connect(modebgndon, &QRadioButton::clicked, this, &SimulatorParts::modebgndon_Click);
-    connect(modebgnoff, &QRadioButton::clicked, this, &SimulatorParts::modebgnoff_Click);
+    connect(modebgndon, &QRadioButton::clicked, this, [this] { chooseBackground(true); });
+    connect(modebgnoff, &QRadioButton::clicked, this, [this] { chooseBackground(false); });
     OptionsBackgd = background;
 }
 
-void SimulatorParts::buildCellPanel() {
+void ParameterPanels::buildCellPanel(QWidget* parameterWindow, const Options& options) {
     HalfWinCell =
-        makePanel(WinParameters, QStringLiteral("HalfWinCell"), LightGrey, 120, 3120, 5415, 2655);
+        makePanel(parameterWindow, QStringLiteral("HalfWinCell"), LightGrey, 120, 3120, 5415, 2655);
     QWidget* p = HalfWinCell;
-    buildControls(ControlPanel::Cell, p);
+    bars_.build(ControlPanel::Cell, p);
     // With the numerical-options panel the command is the first of a pair.
-    const QString signalName = options_.methods == MethodChoice::Panel
-                                   ? QStringLiteral("commsigopt(0)")
-                                   : QStringLiteral("commsigopt");
+    const QString signalName =
+        options.numericCommand ? QStringLiteral("commsigopt(0)") : QStringLiteral("commsigopt");
     auto* signal = makeCommand(p, signalName, QStringLiteral("Signal Options"), 4440, 1920, 855,
                                615, controlFont(9.75, true), true);
     signal->setWordWrap(true);
-    connect(signal, &ClickLabel::clicked, this, [this] { CommSigOpt_Click(0); });
+    connect(signal, &ClickLabel::clicked, this, &ParameterPanels::signalOptionsClicked);
     HalfWinCell->hide();
 }
 
-// One rule serves every bar: the stored value, its text under the bar, in the
-// printed panel (the unit moved behind it) or in the editor.
-void SimulatorParts::scrollControl(std::size_t row) {
-    const ParameterControl& c = parameterControls()[row];
-    ControlWidgets& w = controls_[row];
-    const double value = c.rule->toValue(w.bar->value());
-    if (c.editor()) {
-        (state_.get()->*c.items)[static_cast<std::size_t>(selectionFor(c.panel))] = value;
-    } else {
-        state_.get()->*c.field = value;
-    }
-    const QString text = numberText(value);
-    w.value->setText(text);
-    if (summary_) {
-        summary_->setValue(row, text);
-    }
+void ParameterPanels::showPanel(ParameterPanel panel) {
+    HalfWinSignal->setVisible(panel == ParameterPanel::Signal);
+    HalfWinCell->setVisible(panel == ParameterPanel::Cell);
 }
 
-// A released bar also shows an editor's value in the diagram, clears the
-// results and, where the screen runs at each change, runs.
-void SimulatorParts::changeControl(std::size_t row) {
-    const ParameterControl& c = parameterControls()[row];
-    scrollControl(row);
-    if (c.editor()) {
-        auto* line = HalfWinMech->findChild<QLabel*>(QStringLiteral("%1(%2)")
-                                                         .arg(QLatin1String(c.diagramValues))
-                                                         .arg(selectionFor(c.panel) - 1));
-        if (line != nullptr) {
-            line->setText(controls_[row].value->text());
-            line->adjustSize();
-        }
-    }
-    host_.Clearit();
-    if (c.reruns) {
-        afterChoice();
-    }
+void ParameterPanels::hidePanels() {
+    HalfWinSignal->hide();
+    HalfWinCell->hide();
 }
 
-void SimulatorParts::Einitbar_Change() {
-    changeControl(controlRow("Einitbar"));
+void ParameterPanels::uncoverSignalPanel() {
+    HalfWinSignal->show();
 }
 
-// The two choices: the stored value, the option marked, its word in the
-// printed summary; the background choice runs where the screen runs at each change.
-void SimulatorParts::chooseDirection(int direction) {
-    state_->ScanDirection = direction;
-    (direction > 0 ? posdirect : negdirect)->setChecked(true);
-    if (summary_) {
-        summary_->setDirection(direction > 0 ? QStringLiteral("Positive")
-                                             : QStringLiteral("Negative"));
-    }
-    host_.Clearit();
-}
-void SimulatorParts::chooseBackground(bool on) {
-    state_->BackgroundOn = on;
-    (on ? modebgndon : modebgnoff)->setChecked(true);
-    if (summary_) {
-        summary_->setBackground(on ? QStringLiteral("On") : QStringLiteral("Off"));
-    }
-    host_.Clearit();
-    afterChoice();
-}
-
-// Where a change of the scan rate or of the background runs at once, it does.
-void SimulatorParts::afterChoice() {
-    if (options_.runOnChange) {
-        CalculateIt();
-    }
-}
-
-void SimulatorParts::chooseAlgorithm(KineticsMethod method) {
-    state_->Algorithm = method;
-    host_.Clearit();
-    methods_->mark(method);
-}
-
-void SimulatorParts::AlgNone() {
-    state_->Algorithm = KineticsMethod::None;
-    host_.Clearit();
-    // The option buttons keep their choice; the menu shows no mark.
-    methods_->mark(KineticsMethod::None);
-}
-
-// The numerical methods offered for catalogue entry `entry`: the command of
-// the panel hides for the first entry and shows from the third on (the second
-// leaves it); the menu is disabled for the entries without chemical reactions.
-void SimulatorParts::showMethods(int entry) {
-    if (options_.methods == MethodChoice::Panel) {
-        if (entry == 1) {
-            BtnNumeric->hide();
-        } else if (entry >= 3) {
-            BtnNumeric->show();
-        }
-        return;
-    }
-    methods_->offerMenu(entry >= 3);
-}
-
-void SimulatorParts::applyControls() {
+void ParameterPanels::applyBars() {
     const auto rows = parameterControls();
     for (std::size_t row = 0; row < rows.size(); ++row) {
         if (!rows[row].editor() && !rows[row].setByMechanism) {
-            scrollControl(row);
+            bars_.scroll(row);
         }
     }
-    chooseAlgorithm(KineticsMethod::FiniteDifference);
-    posdirect_Click();
+}
+
+void ParameterPanels::setPotentials(const MechanismEntry& entry) {
+    if (entry.negativeLimitFirst) {
+        bars_.setPosition("Eneglimbar", entry.eneglimBar);
+        bars_.setPosition("Eposlimbar", entry.eposlimBar);
+    } else {
+        bars_.setPosition("Eposlimbar", entry.eposlimBar);
+        bars_.setPosition("Eneglimbar", entry.eneglimBar);
+    }
+    bars_.setPosition("Einitbar", entry.einitBar);
+}
+
+void ParameterPanels::Einitbar_Change() {
+    bars_.change(controlRow("Einitbar"));
+}
+
+void ParameterPanels::offerNumericOptions(int entry) {
+    if (entry == 1) {
+        BtnNumeric->hide();
+    } else if (entry >= 3) {
+        BtnNumeric->show();
+    }
+}
+
+// The two choices: the stored value, the option marked, then what follows
+// (its word in the printed summary, the results cleared; the background
+// choice runs where the screen runs at each change).
+void ParameterPanels::chooseDirection(int direction) {
+    state_.ScanDirection = direction;
+    (direction > 0 ? posdirect : negdirect)->setChecked(true);
+    emit directionChosen(direction);
+    emit changed(false);
+}
+
+void ParameterPanels::chooseBackground(bool on) {
+    state_.BackgroundOn = on;
+    (on ? modebgndon : modebgnoff)->setChecked(true);
+    emit backgroundChosen(on);
+    emit changed(true);
 }
 
 } // namespace tarnix

@@ -1,5 +1,7 @@
 #include "workbench/ParameterTable.h"
 
+#include <QtGlobal>
+
 namespace tarnix {
 
 namespace {
@@ -193,6 +195,15 @@ const ParameterControl controls[] = {
 
 std::span<const ParameterControl> parameterControls() {
     return controls;
+}
+
+std::size_t controlRow(std::string_view name) {
+    for (std::size_t row = 0; row < std::size(controls); ++row) {
+        if (name == controls[row].name) {
+            return row;
+        }
+    }
+    qFatal("no parameter control %.*s", static_cast<int>(name.size()), name.data());
 }
 
 } // namespace tarnix

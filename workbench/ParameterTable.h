@@ -12,6 +12,7 @@
 #include "workbench/DiagramLayout.h"
 
 #include <span>
+#include <string_view>
 
 namespace tarnix {
 
@@ -63,5 +64,7 @@ struct ParameterControl {
 
 // Every parameter control, in the order the panels build them.
 std::span<const ParameterControl> parameterControls();
+// The row of the bar named `name`; a name without a row is a programming error.
+std::size_t controlRow(std::string_view name);
 
 } // namespace tarnix

@@ -1,18 +1,18 @@
-// The simulator's parts: the regions that hold the panels, the error panel,
-// the clearing helpers and the run.
+// The simulator's parts put together: the parameter window that holds the
+// panels, and how one part's event reaches the others.
 
 #include "workbench/SimulatorParts.h"
 
-#include "workbench/ErrorPanel.h"
+#include "workbench/Editors.h"
+#include "workbench/MechanismCatalogue.h"
 #include "workbench/MethodChoices.h"
 #include "workbench/PrintedSummary.h"
+#include "workbench/SimulatorRun.h"
 
-#include "shell/Clickable.h"
+#include "core/Catalogue.h"
 #include "shell/Controls.h"
 #include "shell/Layout.h"
-#include "shell/NavStrip.h"
 
-#include <QApplication>
 #include <QLabel>
 
 namespace tarnix {
@@ -94,55 +94,85 @@ const SimulatorOptions& tutorialOptions() {
 
 SimulatorParts::SimulatorParts(SimulatorHost& host, QWidget* window,
                                const SimulatorOptions& options)
-    : QObject(window), host_(host), options_(options), state_(std::make_unique<SimulatorState>()),
-      controls_(parameterControls().size()) {
-    buildRegions(window);
-    buildErrorPanel(window);
+    : QObject(window), host_(host), options_(options), state_(std::make_unique<SimulatorState>()) {
+    buildParameterWindow(window);
+    if (options_.printedSummary) {
+        summary_ = std::make_unique<PrintedSummary>(window);
+    }
+    run_ = new SimulatorRun(*state_, screen_, options_.run, window, options_.errorPanel,
+                            options_.errorLabelLeft);
+    connectParts();
 }
 
 SimulatorParts::~SimulatorParts() = default;
 
-void SimulatorParts::buildRegions(QWidget* window) {
+// The parameter window holds the parameter panels, the editors, the
+// numerical options and, where the screen does not move it, the diagram.
+void SimulatorParts::buildParameterWindow(QWidget* window) {
     WinParameters =
         makePanel(window, QStringLiteral("WinParameters"), Qt::white, options_.parameterWindow.left,
                   options_.parameterWindow.top, 5655, 5895);
     makeTitle(WinParameters, QStringLiteral("Mechlabel"), QStringLiteral("Mechanism Menu"), 0, 0,
               5655, 375, controlFont(12, true));
-    buildSignalPanel();
-    buildEditors();
-    buildCellPanel();
+    panels_ = new ParameterPanels(*state_,
+                                  {options_.rateControls, options_.methods == MethodChoice::Panel},
+                                  WinParameters, window);
     methods_ = new MethodChoices(options_.methods, WinParameters, window);
-    HalfWinNumOptions = methods_->panel();
-    connect(methods_, &MethodChoices::chosen, this, &SimulatorParts::chooseAlgorithm);
-    connect(methods_, &MethodChoices::signalOptionsClicked, this, [this] { CommSigOpt_Click(1); });
+    catalogue_ = new MechanismCatalogue(options_, *state_, window,
+                                        options_.diagramOnWindow ? window : WinParameters);
+    editors_ = new Editors(*state_, screen_, *catalogue_, WinParameters);
     // Stacking inside the parameter window, bottom first.
+    const auto boxes = editors_->boxes();
     for (QWidget* w :
-         {HalfWinSignal, BoxEmech, BoxHomRate, BoxConc, HalfWinCell, HalfWinNumOptions}) {
+         {panels_->signalPanel(), boxes[0], boxes[1], boxes[2], panels_->cellPanel(),
+          methods_->panel(), options_.diagramOnWindow ? nullptr : catalogue_->diagram()}) {
         if (w != nullptr) {
             w->raise();
         }
     }
     WinParameters->hide();
-
-    WinRxnList = makePanel(window, QStringLiteral("WinRxnList"), LightGrey,
-                           options_.reactionList.left, options_.reactionList.top, 5655, 5895);
-    buildReactionList();
-    if (options_.rateControls.onWindow) {
-        buildRateControls(window);
-    }
-    WinRxnList->hide();
-
-    HalfWinMech = makePanel(options_.diagramOnWindow ? window : WinParameters,
-                            QStringLiteral("HalfWinMech"), LightGrey, 120, 480, 5415, 2535);
-    buildDiagram();
-
-    if (options_.printedSummary) {
-        summary_ = std::make_unique<PrintedSummary>(window);
-    }
 }
 
-void SimulatorParts::buildErrorPanel(QWidget* window) {
-    errorPanel_ = new ErrorPanel(window, options_.errorPanel, options_.errorLabelLeft);
+void SimulatorParts::connectParts() {
+    connect(panels_, &ParameterPanels::changed, this, &SimulatorParts::afterChange);
+    connect(panels_, &ParameterPanels::signalOptionsClicked, this, [this] { CommSigOpt_Click(0); });
+    connect(panels_, &ParameterPanels::cellOptionsClicked, this,
+            &SimulatorParts::CommCellOpt_Click);
+    connect(panels_, &ParameterPanels::numericOptionsClicked, this,
+            &SimulatorParts::BtnNumeric_Click);
+    if (summary_) {
+        PrintedSummary* summary = summary_.get();
+        connect(panels_, &ParameterPanels::shown, this,
+                [summary](std::size_t row, const QString& text) { summary->setValue(row, text); });
+        connect(panels_, &ParameterPanels::directionChosen, this, [summary](int direction) {
+            summary->setDirection(direction > 0 ? QStringLiteral("Positive")
+                                                : QStringLiteral("Negative"));
+        });
+        connect(panels_, &ParameterPanels::backgroundChosen, this, [summary](bool on) {
+            summary->setBackground(on ? QStringLiteral("On") : QStringLiteral("Off"));
+        });
+    }
+    connect(methods_, &MethodChoices::chosen, this, &SimulatorParts::chooseAlgorithm);
+    connect(methods_, &MethodChoices::signalOptionsClicked, this, [this] { CommSigOpt_Click(1); });
+    connect(catalogue_, &MechanismCatalogue::mechanismClicked, this,
+            &SimulatorParts::selectMechanism);
+    connect(catalogue_, &MechanismCatalogue::speciesClicked, this, &SimulatorParts::Species_Click);
+    connect(catalogue_, &MechanismCatalogue::transferClicked, this, &SimulatorParts::Emech_Click);
+    connect(catalogue_, &MechanismCatalogue::reactionClicked, this,
+            &SimulatorParts::Homkinrxn_Click);
+    connect(editors_, &Editors::opened, this, [this] {
+        panels_->hidePanels();
+        if (methods_->panel() != nullptr) {
+            methods_->panel()->hide();
+        }
+    });
+    connect(editors_, &Editors::closed, this, [this] {
+        panels_->uncoverSignalPanel();
+        catalogue_->UnhighlightMech();
+    });
+    connect(editors_, &Editors::changed, this, &SimulatorParts::afterChange);
+    connect(run_, &SimulatorRun::finished, this, [this] { host_.drawRun(); });
+    connect(run_, &SimulatorRun::refused, this, &SimulatorParts::showRefusal);
 }
 
 QWidget* SimulatorParts::region(Region r) const {
@@ -150,169 +180,186 @@ QWidget* SimulatorParts::region(Region r) const {
     case Region::ParameterWindow:
         return WinParameters;
     case Region::ReactionList:
-        return WinRxnList;
+        return catalogue_->reactionList();
     case Region::Diagram:
-        return HalfWinMech;
+        return catalogue_->diagram();
     case Region::ErrorPanel:
-        return errorPanel_->widget();
+        return run_->errorPanel();
     case Region::PrintedSummary:
         return summary_ ? summary_->widget() : nullptr;
     case Region::BackgroundChoice:
-        return OptionsBackgd;
+        return panels_->backgroundChoice();
     }
     return nullptr;
 }
 
+std::array<QWidget*, 3> SimulatorParts::scanRateControls() const {
+    return panels_->scanRateControls();
+}
+
 void SimulatorParts::showReactionList() {
-    WinRxnList->show();
+    catalogue_->reactionList()->show();
     WinParameters->hide();
-    HalfWinMech->hide();
+    catalogue_->diagram()->hide();
 }
 
 void SimulatorParts::showParameterWindow() {
-    WinRxnList->hide();
+    catalogue_->reactionList()->hide();
     WinParameters->show();
     HalfWinProcTop();
 }
 
 void SimulatorParts::hideParameterSide() {
     WinParameters->hide();
-    HalfWinMech->hide();
-    WinRxnList->hide();
+    catalogue_->diagram()->hide();
+    catalogue_->reactionList()->hide();
 }
 
 void SimulatorParts::closeEditors() {
-    HalfWinSignal->show();
-    BoxHomRate->hide();
-    BoxConc->hide();
-    BoxEmech->hide();
+    panels_->uncoverSignalPanel();
+    editors_->hideBoxes();
 }
 
 void SimulatorParts::showError(const QString& message, const QString& title) {
-    errorPanel_->setMessage(message, title);
-    errorboxprocedure();
+    run_->showError(message, title);
 }
 
 void SimulatorParts::CommSigOpt_Click(int) {
-    HalfWinMech->show();
-    HalfWinSignal->show();
-    HalfWinCell->hide();
-    if (HalfWinNumOptions != nullptr) {
-        HalfWinNumOptions->hide();
+    catalogue_->diagram()->show();
+    panels_->showPanel(ParameterPanel::Signal);
+    if (methods_->panel() != nullptr) {
+        methods_->panel()->hide();
     }
 }
 
 void SimulatorParts::CommCellOpt_Click() {
-    HalfWinMech->show();
-    HalfWinSignal->hide();
-    HalfWinCell->show();
-    if (HalfWinNumOptions != nullptr) {
-        HalfWinNumOptions->hide();
+    catalogue_->diagram()->show();
+    panels_->showPanel(ParameterPanel::Cell);
+    if (methods_->panel() != nullptr) {
+        methods_->panel()->hide();
     }
 }
 
 void SimulatorParts::BtnNumeric_Click() {
-    HalfWinSignal->hide();
-    HalfWinCell->hide();
-    HalfWinNumOptions->show();
+    panels_->hidePanels();
+    methods_->panel()->show();
 }
 
 void SimulatorParts::HalfWinProcTop() {
-    HalfWinMech->show();
-    placeAt(HalfWinMech, 120, 480);
+    catalogue_->showDiagramOnTop();
 }
 
-void SimulatorParts::Invisible() {
-    for (int i = 0; i < 5; ++i) {
-        for (QWidget* w : {static_cast<QWidget*>(Species[i]), static_cast<QWidget*>(MconcID[i]),
-                           static_cast<QWidget*>(Mconclabl[i]), static_cast<QWidget*>(MdiffID[i]),
-                           static_cast<QWidget*>(Mdifflabl[i])}) {
-            w->hide();
-        }
+void SimulatorParts::selectMechanism(int m) {
+    const MechanismEntry& entry = options_.catalogue().at(m - 1);
+    MechSelectReset();
+    catalogue_->markIcon(m);
+    applyMechanism(*state_, entry); // Initialvalues, then the mechanism's tables
+    // The potentials go through their bars; a bar that moves stores its value.
+    panels_->setPotentials(entry);
+    showMethods(m);
+    if (entry.algorithm == KineticsMethod::None) {
+        AlgNone();
+    } else {
+        chooseAlgorithm(entry.algorithm);
     }
-    for (int i = 0; i < 4; ++i) {
-        HomKinRxn[i]->hide();
-        MhomID[i]->hide();
-        Mhomlabl[i]->hide();
-    }
-    for (int i = 0; i < 3; ++i) {
-        Emech[i]->hide();
-        MhetID[i]->hide();
-        Mhetlabl[i]->hide();
-        MPotID[i]->hide();
-        Mpotlabl[i]->hide();
-    }
+    catalogue_->drawDiagram(m);
 }
 
 void SimulatorParts::MechSelectReset() {
-    for (auto& icon : iconmech) {
-        icon[0]->show();
-        icon[1]->hide();
-    }
+    catalogue_->resetIcons();
     host_.mechanismSelected();
     host_.Clearit();
 }
 
+void SimulatorParts::UnhighlightMech() {
+    catalogue_->UnhighlightMech();
+}
+
+void SimulatorParts::Species_Click(int index) {
+    editors_->Species_Click(index);
+}
+
+void SimulatorParts::Emech_Click(int index) {
+    editors_->Emech_Click(index);
+}
+
+void SimulatorParts::Homkinrxn_Click(int index) {
+    editors_->Homkinrxn_Click(index);
+}
+
+// The numerical methods offered for catalogue entry `entry`: the panel's
+// command or the menu.
+void SimulatorParts::showMethods(int entry) {
+    if (options_.methods == MethodChoice::Panel) {
+        panels_->offerNumericOptions(entry);
+        return;
+    }
+    methods_->offerMenu(entry >= 3);
+}
+
+void SimulatorParts::applyControls() {
+    panels_->applyBars();
+    chooseAlgorithm(KineticsMethod::FiniteDifference);
+    posdirect_Click();
+}
+
+void SimulatorParts::chooseDirection(int direction) {
+    panels_->chooseDirection(direction);
+}
+
+void SimulatorParts::chooseBackground(bool on) {
+    panels_->chooseBackground(on);
+}
+
+void SimulatorParts::chooseAlgorithm(KineticsMethod method) {
+    state_->Algorithm = method;
+    host_.Clearit();
+    methods_->mark(method);
+}
+
+void SimulatorParts::AlgNone() {
+    state_->Algorithm = KineticsMethod::None;
+    host_.Clearit();
+    // The option buttons keep their choice; the menu shows no mark.
+    methods_->mark(KineticsMethod::None);
+}
+
+// Where a change of the scan rate or of the background runs at once, it does.
+void SimulatorParts::afterChange(bool rerun) {
+    host_.Clearit();
+    if (rerun && options_.runOnChange) {
+        CalculateIt();
+    }
+}
+
 void SimulatorParts::errorboxprocedure() {
-    errorPanel_->open();
-    screen_.RunDone = false;
+    run_->errorboxprocedure();
 }
 
 void SimulatorParts::setRunCommand(QWidget* command) {
-    errorPanel_->setRunCommand(command);
+    run_->setRunCommand(command);
 }
 
 void SimulatorParts::errorboxcommand_Click() {
-    errorPanel_->close();
+    run_->errorboxcommand_Click();
 }
 
 void SimulatorParts::CalculateIt() {
-    // The whole run happens here; the wait cursor shows it and is taken back on every way out.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const RunOutcome outcome = tarnix::CalculateIt(*state_, options_.run);
-    if (outcome.finished()) {
-        screen_.RunDone = true;
-        host_.drawRun();
-    } else {
-        showRefusal(outcome);
-    }
-    QApplication::restoreOverrideCursor();
+    run_->CalculateIt();
 }
 
-// The message goes into the error panel, and the panel that holds the
-// offending value comes up (on a screen that never shows its parameter
-// window, the panels change inside it unseen).
+// The panel that holds the offending value comes up under the error panel
+// (on a screen that never shows its parameter window, the panels change
+// inside it unseen).
 void SimulatorParts::showRefusal(const RunOutcome& outcome) {
-    errorPanel_->setMessage(
-        QString::fromUtf8(outcome.message.data(), static_cast<qsizetype>(outcome.message.size())));
     host_.showParameterWindow();
-    switch (outcome.panel) {
-    case ParameterPanel::Signal:
-        HalfWinSignal->show();
-        HalfWinCell->hide();
-        break;
-    case ParameterPanel::Cell:
-        HalfWinCell->show();
-        HalfWinSignal->hide();
-        break;
-    case ParameterPanel::SpeciesOnly:
-        HalfWinSignal->hide();
-        HalfWinCell->hide();
-        break;
+    panels_->showPanel(outcome.panel);
+    if (methods_->panel() != nullptr) {
+        methods_->panel()->hide();
     }
-    if (HalfWinNumOptions != nullptr) {
-        HalfWinNumOptions->hide();
-    }
-    if (outcome.panel == ParameterPanel::SpeciesOnly) {
-        BoxHomRate->hide();
-        BoxEmech->hide();
-    } else {
-        BoxConc->hide();
-        BoxHomRate->hide();
-        BoxEmech->hide();
-    }
+    editors_->hideBoxes(outcome.panel == ParameterPanel::SpeciesOnly);
     if (outcome.rerunInitialPotential) {
-        Einitbar_Change();
+        panels_->Einitbar_Change();
     }
     if (outcome.speciesEditor > 0) {
         Species_Click(outcome.speciesEditor - 1);

@@ -1,13 +1,13 @@
 #pragma once
 // The simulator's parts that a screen assembles around its own plots and
-// commands: one SimulatorState, the parameter controls with their rules
-// (signal, cell and numerical-method choices, and the printed summary where
-// the screen prints), the mechanism catalogue with the reaction list, the
-// diagram and the editors, the error panel, the clearing helpers and the run.
-// What differs between the screens that host them is data in
-// SimulatorOptions; what only the screen can do (empty its plots, draw a
-// finished run, bring the parameter window to view) it does through
-// SimulatorHost.
+// commands: one SimulatorState and the parts that own their widgets (the
+// parameter panels, the numerical-method choice, the mechanism catalogue,
+// the editors, the run with its error panel, and the printed summary where
+// the screen prints), put together in the parameter window. The parts
+// tell what happened; this assembly decides what follows. What differs
+// between the screens that host them is data in SimulatorOptions; what only
+// the screen can do (empty its plots, draw a finished run, bring the
+// parameter window to view) it does through SimulatorHost.
 
 #include "core/Catalogue.h"
 #include "core/RunDriver.h"
@@ -15,30 +15,23 @@
 #include "display/Voltammogram.h"
 #include "workbench/DiagramLayout.h"
 #include "workbench/MethodChoices.h"
-#include "workbench/ParameterTable.h"
+#include "workbench/ParameterControls.h"
 
 #include <QObject>
-#include <QPixmap>
 
 #include <array>
 #include <memory>
-#include <string_view>
 #include <vector>
 
-class QAction;
-class QLabel;
-class QMenu;
 class QMenuBar;
-class QRadioButton;
 class QWidget;
 
 namespace tarnix {
 
-class ClickLabel;
-class ErrorPanel;
+class Editors;
+class MechanismCatalogue;
 class PrintedSummary;
-class ClickPicture;
-class ScrollBar;
+class SimulatorRun;
 
 // One icon of the reaction list: its picture pair (resource stem, "_0" and
 // "_1" appended) and the places of the unselected and the selected picture.
@@ -46,21 +39,6 @@ struct IconEntry {
     const char* picture;
     At unselected;
     At selected;
-};
-
-// Where a control stands and what it is called; the scan-rate bar and the
-// background choice stand either in the signal panel or on the window.
-struct NamedPlace {
-    const char* name;
-    At at;
-};
-
-struct RateControlsPlace {
-    bool onWindow;         // on the host's window, else in the signal panel
-    NamedPlace caption;    // "Scan Rate, V/sec"
-    At bar;                // `ratebar`
-    At value;              // `ratelabl`
-    NamedPlace background; // the "Background" frame
 };
 
 struct SimulatorOptions {
@@ -186,87 +164,28 @@ public:
     void showError(const QString& message, const QString& title = {});
 
 private:
-    // Clearing and panel helpers.
-    void Invisible();
-    void HalfWinProcTop();
+    void buildParameterWindow(QWidget* window);
+    void connectParts();
     void MechSelectReset();
     void AlgNone();
-
-    void buildRegions(QWidget* window);
-    void buildErrorPanel(QWidget* window);
-    void buildSignalPanel();
-    void buildRateControls(QWidget* parent);
-    void buildCellPanel();
-    void buildReactionList();
-    void buildDiagram();
-    void buildEditors();
+    void HalfWinProcTop();
     void showMethods(int entry);
     void showRefusal(const RunOutcome& outcome);
-    void afterChoice();
-
-    // Parameter controls: one row each (ParameterTable.h), with its widgets.
-    struct ControlWidgets {
-        ScrollBar* bar = nullptr;
-        QLabel* value = nullptr; // under the bar
-    };
-    void buildControls(ControlPanel panel, QWidget* parent);
-    void buildControl(std::size_t row, QWidget* parent);
-    void scrollControl(std::size_t row);
-    void changeControl(std::size_t row);
-    std::size_t controlRow(std::string_view name) const;
-    ControlWidgets& control(std::string_view name);
-    int selectionFor(ControlPanel panel) const;
-    void Einitbar_Change(); // a refused run shows the initial potential again
-
-    void closeEditor(QWidget* box);
-    void openEditor(QWidget* box);
-    const MechanismEntry* currentEntry() const;
-    // Picture of the tile of species index + 1 of the current mechanism.
-    QPixmap speciesTile(int index, bool highlighted) const;
-    void placeValue(QLabel* caption, QLabel* value, int left, int top, double number);
-
-    // Window-level parts.
-    QWidget* WinParameters = nullptr;
-    QWidget* WinRxnList = nullptr;
-    QWidget* HalfWinMech = nullptr;
-    QWidget* HalfWinSignal = nullptr;
-    QWidget* HalfWinCell = nullptr;
-    QWidget* HalfWinNumOptions = nullptr; // the methods' panel, Panel choice only
-    QWidget* BoxConc = nullptr;
-    QWidget* BoxEmech = nullptr;
-    QWidget* BoxHomRate = nullptr;
-    ErrorPanel* errorPanel_ = nullptr;
-    std::unique_ptr<PrintedSummary> summary_; // printed summary only
-    MethodChoices* methods_ = nullptr;
-    QWidget* OptionsBackgd = nullptr; // the "Background" frame
+    // A stored change clears the results; `rerun` runs where the screen runs at each change.
+    void afterChange(bool rerun);
 
     SimulatorHost& host_;
     const SimulatorOptions& options_;
     std::unique_ptr<SimulatorState> state_;
     ScreenState screen_;
 
-    ClickLabel* BtnNumeric = nullptr;
-
-    std::vector<ControlWidgets> controls_; // by row of parameterControls()
-    QLabel* RateCaption = nullptr;
-    QRadioButton* posdirect = nullptr;
-    QRadioButton* negdirect = nullptr;
-    QRadioButton* modebgndon = nullptr;
-    QRadioButton* modebgnoff = nullptr;
-
-    // Reaction list and diagram.
-    std::vector<std::array<ClickPicture*, 2>> iconmech; // [entry - 1][form]
-    std::array<ClickPicture*, 5> Species{};
-    std::array<ClickPicture*, 3> Emech{};
-    std::array<ClickPicture*, 4> HomKinRxn{};
-    std::array<QLabel*, 5> MconcID{}, Mconclabl{}, MdiffID{}, Mdifflabl{};
-    std::array<QLabel*, 3> MhetID{}, Mhetlabl{}, MPotID{}, Mpotlabl{};
-    std::array<QLabel*, 4> MhomID{}, Mhomlabl{};
-
-    // Editors' headers.
-    QLabel* speciesconclabl = nullptr;
-    QLabel* Rxnlabl = nullptr;
-    QLabel* HomRxnlabl = nullptr;
+    QWidget* WinParameters = nullptr;
+    ParameterPanels* panels_ = nullptr;
+    MethodChoices* methods_ = nullptr;
+    MechanismCatalogue* catalogue_ = nullptr;
+    Editors* editors_ = nullptr;
+    SimulatorRun* run_ = nullptr;
+    std::unique_ptr<PrintedSummary> summary_; // printed summary only
 };
 
 } // namespace tarnix

@@ -17,6 +17,7 @@
 
 using namespace tarnix;
 using test::click;
+using test::control;
 
 namespace {
 
@@ -37,10 +38,17 @@ QPoint partCentre(ScrollBar* bar, QStyle::SubControl part) {
 // Which controls show, in the order of shownSet().
 using Row = std::array<bool, 11>;
 Row shownSet(const DiffusionTutorial& t) {
-    return {!t.Text1_1->isHidden(),  !t.Text1_2->isHidden(),      !t.Text1_3->isHidden(),
-            !t.Rxn1_1->isHidden(),   !t.moviepicture->isHidden(), !t.BtnMoviePlay->isHidden(),
-            !t.Text2_1->isHidden(),  !t.Text2_2->isHidden(),      !t.Text2_3->isHidden(),
-            !t.BtnBack1->isHidden(), !t.BtnForward1->isHidden()};
+    return {!control<QLabel>(t, "Text1_1")->isHidden(),
+            !control<QLabel>(t, "Text1_2")->isHidden(),
+            !control<QLabel>(t, "Text1_3")->isHidden(),
+            !control<QLabel>(t, "Rxn1_1")->isHidden(),
+            !control<MoviePanel>(t, "moviepicture")->isHidden(),
+            !control<ClickPicture>(t, "BtnMoviePlay")->isHidden(),
+            !control<QLabel>(t, "Text2_1")->isHidden(),
+            !control<QLabel>(t, "Text2_2")->isHidden(),
+            !control<QLabel>(t, "Text2_3")->isHidden(),
+            !control<ClickPicture>(t, "BtnBack1")->isHidden(),
+            !control<ClickPicture>(t, "BtnForward1")->isHidden()};
 }
 //                texts 1      rxn    movie  play   texts 2              back   forward
 const Row PageOne{true, true, true, true, true, true, false, false, false, false, true};
@@ -134,15 +142,15 @@ void TestDiffusionTutorial::opensAtPageOneWithTheDemonstrationDrawn() {
     // The movie's controller is there, and never shows.
     QVERIFY(t.findChild<QObject*>(QStringLiteral("MMControl1")) != nullptr);
     QVERIFY(t.findChild<QWidget*>(QStringLiteral("MMControl1")) == nullptr);
-    QCOMPARE(t.exptime->text(), QStringLiteral("2"));
+    QCOMPARE(control<QLabel>(t, "exptime")->text(), QStringLiteral("2"));
     QCOMPARE(t.MoleculeCount, 500.0);
-    QCOMPARE(t.molecsbar->value(), 500);
-    QCOMPARE(t.exptimebar->value(), 2);
+    QCOMPARE(control<ScrollBar>(t, "molecsbar")->value(), 500);
+    QCOMPARE(control<ScrollBar>(t, "exptimebar")->value(), 2);
     // Drawn while hidden: 500 molecules at 2 ms.
     QCOMPARE(t.counts().ProductCount[0], 187.5f);
     QCOMPARE(t.productCurve()[0], QPointF(0, 187.5 / 4));
-    QVERIFY(columnsWith(t.PlotBulk, QColor(128, 128, 128)).first >= 0);
-    QVERIFY(columnsWith(t.PlotProduct, QColor(255, 0, 0)).first >= 0);
+    QVERIFY(columnsWith(control<DrawingPanel>(t, "PlotBulk"), QColor(128, 128, 128)).first >= 0);
+    QVERIFY(columnsWith(control<DrawingPanel>(t, "PlotProduct"), QColor(255, 0, 0)).first >= 0);
 }
 
 void TestDiffusionTutorial::pagesAndStrip() {
@@ -151,12 +159,12 @@ void TestDiffusionTutorial::pagesAndStrip() {
     QVERIFY(QTest::qWaitForWindowExposed(&t));
     t.BtnBack1_Click(); // hidden on page 1: nothing happens
     QCOMPARE(shownSet(t), PageOne);
-    click(t.BtnForward1);
+    click(control<ClickPicture>(t, "BtnForward1"));
     QCOMPARE(shownSet(t), PageTwo);
     QVERIFY(groupVisible(t, true));
     t.BtnForward1_Click();
     QCOMPARE(shownSet(t), PageTwo);
-    click(t.BtnBack1);
+    click(control<ClickPicture>(t, "BtnBack1"));
     QCOMPARE(shownSet(t), PageOne);
     QVERIFY(groupVisible(t, false));
 }
@@ -165,19 +173,20 @@ void TestDiffusionTutorial::timeBarArrowsAndTrough() {
     DiffusionTutorial t;
     QVERIFY(showPageTwo(t));
     for (int expected : {14, 26, 38, 40}) {
-        QTest::mouseClick(t.exptimebar, Qt::LeftButton, {},
-                          partCentre(t.exptimebar, QStyle::SC_ScrollBarAddLine));
-        QCOMPARE(t.exptimebar->value(), expected);
-        QCOMPARE(t.exptime->text(), QString::number(expected));
+        QTest::mouseClick(
+            control<ScrollBar>(t, "exptimebar"), Qt::LeftButton, {},
+            partCentre(control<ScrollBar>(t, "exptimebar"), QStyle::SC_ScrollBarAddLine));
+        QCOMPARE(control<ScrollBar>(t, "exptimebar")->value(), expected);
+        QCOMPARE(control<QLabel>(t, "exptime")->text(), QString::number(expected));
         QCOMPARE(t.counts().ProductCount[0], walkCounts(expected, 500).ProductCount[0]);
     }
-    QTest::mouseClick(t.exptimebar, Qt::LeftButton, {},
-                      partCentre(t.exptimebar, QStyle::SC_ScrollBarSubPage));
-    QCOMPARE(t.exptimebar->value(), 39);
-    QCOMPARE(t.exptime->text(), QStringLiteral("39"));
-    QTest::mouseClick(t.exptimebar, Qt::LeftButton, {},
-                      partCentre(t.exptimebar, QStyle::SC_ScrollBarSubLine));
-    QCOMPARE(t.exptimebar->value(), 27);
+    QTest::mouseClick(control<ScrollBar>(t, "exptimebar"), Qt::LeftButton, {},
+                      partCentre(control<ScrollBar>(t, "exptimebar"), QStyle::SC_ScrollBarSubPage));
+    QCOMPARE(control<ScrollBar>(t, "exptimebar")->value(), 39);
+    QCOMPARE(control<QLabel>(t, "exptime")->text(), QStringLiteral("39"));
+    QTest::mouseClick(control<ScrollBar>(t, "exptimebar"), Qt::LeftButton, {},
+                      partCentre(control<ScrollBar>(t, "exptimebar"), QStyle::SC_ScrollBarSubLine));
+    QCOMPARE(control<ScrollBar>(t, "exptimebar")->value(), 27);
 }
 
 void TestDiffusionTutorial::draggingTheTimeBarRedrawsOnlyOnRelease() {
@@ -185,21 +194,24 @@ void TestDiffusionTutorial::draggingTheTimeBarRedrawsOnlyOnRelease() {
     QVERIFY(showPageTwo(t));
     const CountingSource calculations;
     calculations.install(t);
-    const QPoint thumb = partCentre(t.exptimebar, QStyle::SC_ScrollBarSlider);
-    QTest::mousePress(t.exptimebar, Qt::LeftButton, {}, thumb);
+    const QPoint thumb =
+        partCentre(control<ScrollBar>(t, "exptimebar"), QStyle::SC_ScrollBarSlider);
+    QTest::mousePress(control<ScrollBar>(t, "exptimebar"), Qt::LeftButton, {}, thumb);
     QStringList readouts;
     for (int dx : {15, 30, 45}) {
-        QTest::mouseMove(t.exptimebar, thumb + QPoint(dx, 0));
-        QTRY_VERIFY(t.exptime->text() !=
+        QTest::mouseMove(control<ScrollBar>(t, "exptimebar"), thumb + QPoint(dx, 0));
+        QTRY_VERIFY(control<QLabel>(t, "exptime")->text() !=
                     (readouts.isEmpty() ? QStringLiteral("2") : readouts.last()));
-        QCOMPARE(t.exptime->text(), QString::number(t.exptimebar->value()));
-        readouts << t.exptime->text();
+        QCOMPARE(control<QLabel>(t, "exptime")->text(),
+                 QString::number(control<ScrollBar>(t, "exptimebar")->value()));
+        readouts << control<QLabel>(t, "exptime")->text();
     }
     QCOMPARE(*calculations.made, 0);
     QCOMPARE(t.counts().ProductCount[0], walkCounts(2, 500).ProductCount[0]);
-    QTest::mouseRelease(t.exptimebar, Qt::LeftButton, {}, thumb + QPoint(45, 0));
+    QTest::mouseRelease(control<ScrollBar>(t, "exptimebar"), Qt::LeftButton, {},
+                        thumb + QPoint(45, 0));
     QCOMPARE(*calculations.made, 1);
-    QCOMPARE(t.exptime->text(), readouts.last());
+    QCOMPARE(control<QLabel>(t, "exptime")->text(), readouts.last());
     QCOMPARE(t.counts().ProductCount[0], walkCounts(readouts.last().toInt(), 500).ProductCount[0]);
 }
 
@@ -208,27 +220,28 @@ void TestDiffusionTutorial::moleculeBarSetsTheCount() {
     QVERIFY(showPageTwo(t));
     const CountingSource calculations;
     calculations.install(t);
-    QTest::mouseClick(t.molecsbar, Qt::LeftButton, {},
-                      partCentre(t.molecsbar, QStyle::SC_ScrollBarAddPage));
+    QTest::mouseClick(control<ScrollBar>(t, "molecsbar"), Qt::LeftButton, {},
+                      partCentre(control<ScrollBar>(t, "molecsbar"), QStyle::SC_ScrollBarAddPage));
     QCOMPARE(t.MoleculeCount, 505.0);
     QCOMPARE(*calculations.made, 1);
-    const QPoint thumb = partCentre(t.molecsbar, QStyle::SC_ScrollBarSlider);
-    QTest::mousePress(t.molecsbar, Qt::LeftButton, {}, thumb);
-    QTest::mouseMove(t.molecsbar, thumb + QPoint(40, 0));
-    QTRY_VERIFY(t.molecsbar->value() > 505);
+    const QPoint thumb = partCentre(control<ScrollBar>(t, "molecsbar"), QStyle::SC_ScrollBarSlider);
+    QTest::mousePress(control<ScrollBar>(t, "molecsbar"), Qt::LeftButton, {}, thumb);
+    QTest::mouseMove(control<ScrollBar>(t, "molecsbar"), thumb + QPoint(40, 0));
+    QTRY_VERIFY(control<ScrollBar>(t, "molecsbar")->value() > 505);
     QCOMPARE(t.MoleculeCount, 505.0); // nothing until the thumb is let go
     QCOMPARE(*calculations.made, 1);
-    QTest::mouseRelease(t.molecsbar, Qt::LeftButton, {}, thumb + QPoint(40, 0));
-    QCOMPARE(t.MoleculeCount, static_cast<double>(t.molecsbar->value()));
+    QTest::mouseRelease(control<ScrollBar>(t, "molecsbar"), Qt::LeftButton, {},
+                        thumb + QPoint(40, 0));
+    QCOMPARE(t.MoleculeCount, static_cast<double>(control<ScrollBar>(t, "molecsbar")->value()));
     QCOMPARE(*calculations.made, 2);
-    t.molecsbar->setValue(2000);
+    control<ScrollBar>(t, "molecsbar")->setValue(2000);
     QCOMPARE(t.MoleculeCount, 2000.0);
 }
 
 void TestDiffusionTutorial::productCurveAndDots() {
     DiffusionTutorial t;
     QVERIFY(showPageTwo(t));
-    t.molecsbar->setValue(2000);
+    control<ScrollBar>(t, "molecsbar")->setValue(2000);
     const DiffusionTutorial::Curve product = t.productCurve();
     const DiffusionTutorial::Curve bulk = t.bulkCurve();
     QCOMPARE(product[0], QPointF(0, 187.5));
@@ -239,7 +252,7 @@ void TestDiffusionTutorial::productCurveAndDots() {
     QCOMPARE(bulk[40], QPointF(400, 187.5));
 
     // Drawn: the black curve meets the left edge 12.5 of 200 below the top.
-    const QImage img = t.PlotProduct->grab().toImage();
+    const QImage img = control<DrawingPanel>(t, "PlotProduct")->grab().toImage();
     const int row = static_cast<int>(12.5 / 200 * img.height());
     bool dark = false;
     for (int y = row - 1; y <= row + 1; ++y) {
@@ -248,23 +261,24 @@ void TestDiffusionTutorial::productCurveAndDots() {
     QVERIFY(dark);
     // At 2 ms every product molecule lies within 20 of 200 from the electrode;
     // at 40 ms they reach across the plot.
-    const int width = t.PlotProduct->width();
-    auto [first, last] = columnsWith(t.PlotProduct, QColor(255, 0, 0));
+    const int width = control<DrawingPanel>(t, "PlotProduct")->width();
+    auto [first, last] = columnsWith(control<DrawingPanel>(t, "PlotProduct"), QColor(255, 0, 0));
     QVERIFY(first >= 0);
     QVERIFY2(last <= width * 20 / 200 + 1, qPrintable(QString::number(last)));
-    t.exptimebar->setValue(40);
-    last = columnsWith(t.PlotProduct, QColor(255, 0, 0)).second;
+    control<ScrollBar>(t, "exptimebar")->setValue(40);
+    last = columnsWith(control<DrawingPanel>(t, "PlotProduct"), QColor(255, 0, 0)).second;
     QVERIFY2(last > width / 2, qPrintable(QString::number(last)));
     // The bulk keeps its dots right across, beyond the depleted columns.
-    QVERIFY(columnsWith(t.PlotBulk, QColor(128, 128, 128)).second >= t.PlotBulk->width() - 2);
+    QVERIFY(columnsWith(control<DrawingPanel>(t, "PlotBulk"), QColor(128, 128, 128)).second >=
+            control<DrawingPanel>(t, "PlotBulk")->width() - 2);
     // Thousands of dots and the curve are one drawing: one repaint request
     // per plot.
     QApplication::processEvents();
-    const int bulkRequests = t.PlotBulk->updateRequests();
-    const int productRequests = t.PlotProduct->updateRequests();
+    const int bulkRequests = control<DrawingPanel>(t, "PlotBulk")->updateRequests();
+    const int productRequests = control<DrawingPanel>(t, "PlotProduct")->updateRequests();
     t.calculate();
-    QCOMPARE(t.PlotBulk->updateRequests(), bulkRequests + 1);
-    QCOMPARE(t.PlotProduct->updateRequests(), productRequests + 1);
+    QCOMPARE(control<DrawingPanel>(t, "PlotBulk")->updateRequests(), bulkRequests + 1);
+    QCOMPARE(control<DrawingPanel>(t, "PlotProduct")->updateRequests(), productRequests + 1);
 }
 
 void TestDiffusionTutorial::moviePlaysAndTheButtonRestartsIt() {
@@ -275,7 +289,7 @@ void TestDiffusionTutorial::moviePlaysAndTheButtonRestartsIt() {
     QTRY_VERIFY(movie->frame() > movie::FramesPerSecond / 2);
 
     // The button starts it over.
-    click(t.BtnMoviePlay);
+    click(control<ClickPicture>(t, "BtnMoviePlay"));
     QVERIFY(movie->frame() < movie::FramesPerSecond / 2);
     QVERIFY(movie->playing());
 
@@ -321,40 +335,42 @@ void TestDiffusionTutorial::movieShowsTheSeededWalk() {
 
 void TestDiffusionTutorial::textsAndPictures() {
     DiffusionTutorial t;
-    const std::pair<QLabel*, const char*> quoted[] = {
-        {t.Text1_3, "There will be a higher concentration of reduced species in the vicinity "
+    const std::pair<const char*, const char*> quoted[] = {
+        {"Text1_3", "There will be a higher concentration of reduced species in the vicinity "
                     "of the electrode's surface. As time increases, the concentration of "
                     "reduced species away from the electrode surface increases."},
-        {t.Text2_1, "The movement (diffusion) of molecules in the solution is caused by the "
+        {"Text2_1", "The movement (diffusion) of molecules in the solution is caused by the "
                     "collisions of the reduced species with solvent molecules."},
-        {t.Text2_2, "Try the simulation out by varying the time and the concentration of the "
+        {"Text2_2", "Try the simulation out by varying the time and the concentration of the "
                     "bulk species with the slide bars."},
-        {t.TitleBulk, "Bulk Solution"},
-        {t.TitleReduced, "Reduced Product"},
-        {t.Label8, "0"},
-        {t.Label10, "1.5"},
-        {t.Label9, "0"},
-        {t.Label7, "1.5"},
-        {t.Label1, "Distance,\u2009\u00b5m"},
-        {t.Label3, "Distance,\u2009\u00b5m"},
-        {t.Label2, "Concentration, mol/cm"},
-        {t.Label14, "3"},
-        {t.Label4, "Less"},
-        {t.Label12, "More"},
-        {t.Label5, "Time,  ms"},
+        {"TitleBulk", "Bulk Solution"},
+        {"TitleReduced", "Reduced Product"},
+        {"Label8", "0"},
+        {"Label10", "1.5"},
+        {"Label9", "0"},
+        {"Label7", "1.5"},
+        {"Label1", "Distance,\u2009\u00b5m"},
+        {"Label3", "Distance,\u2009\u00b5m"},
+        {"Label2", "Concentration, mol/cm"},
+        {"Label14", "3"},
+        {"Label4", "Less"},
+        {"Label12", "More"},
+        {"Label5", "Time,  ms"},
     };
-    for (const auto& [label, text] : quoted) {
-        QCOMPARE(label->text(), QString::fromUtf8(text));
+    for (const auto& [name, text] : quoted) {
+        QCOMPARE(control<QLabel>(t, name)->text(), QString::fromUtf8(text));
     }
-    for (QLabel* l : {t.Text1_1, t.Text1_2, t.Text1_3, t.Text2_1, t.Text2_2, t.Text2_3}) {
+    for (QLabel* l : {control<QLabel>(t, "Text1_1"), control<QLabel>(t, "Text1_2"),
+                      control<QLabel>(t, "Text1_3"), control<QLabel>(t, "Text2_1"),
+                      control<QLabel>(t, "Text2_2"), control<QLabel>(t, "Text2_3")}) {
         QVERIFY2(l->heightForWidth(l->width()) <= l->height(),
                  qPrintable(QStringLiteral("%1 needs %2 of %3 pixels")
                                 .arg(l->objectName())
                                 .arg(l->heightForWidth(l->width()))
                                 .arg(l->height())));
     }
-    QVERIFY(t.Text1_2->text().contains(QStringLiteral("A<sup>\u2212</sup>")));
-    QVERIFY(t.Text2_3->text().contains(QStringLiteral("A<sup>\u2212</sup>")));
+    QVERIFY(control<QLabel>(t, "Text1_2")->text().contains(QStringLiteral("A<sup>\u2212</sup>")));
+    QVERIFY(control<QLabel>(t, "Text2_3")->text().contains(QStringLiteral("A<sup>\u2212</sup>")));
     // Small labels: whole text inside the label and the label inside the window.
     for (QLabel* l : t.findChildren<QLabel*>()) {
         if (l->wordWrap() || !l->pixmap().isNull() || l->text().isEmpty()) {
@@ -365,8 +381,10 @@ void TestDiffusionTutorial::textsAndPictures() {
         QVERIFY2(t.rect().contains(l->geometry()), qPrintable(l->objectName()));
     }
     // The labels under each plot do not run into each other.
-    for (auto row :
-         {std::array{t.Label8, t.Label1, t.Label10}, std::array{t.Label9, t.Label3, t.Label7}}) {
+    for (auto row : {std::array{control<QLabel>(t, "Label8"), control<QLabel>(t, "Label1"),
+                                control<QLabel>(t, "Label10")},
+                     std::array{control<QLabel>(t, "Label9"), control<QLabel>(t, "Label3"),
+                                control<QLabel>(t, "Label7")}}) {
         for (QLabel* scale : {row[0], row[2]}) {
             QVERIFY2(
                 !scale->geometry().intersects(row[1]->geometry()),
@@ -374,26 +392,32 @@ void TestDiffusionTutorial::textsAndPictures() {
         }
     }
     // The superscript sits after the unit, raised.
-    QCOMPARE(t.Label14->x(), t.Label2->geometry().right() + 1);
-    QVERIFY(t.Label14->y() < t.Label2->y());
+    QCOMPARE(control<QLabel>(t, "Label14")->x(),
+             control<QLabel>(t, "Label2")->geometry().right() + 1);
+    QVERIFY(control<QLabel>(t, "Label14")->y() < control<QLabel>(t, "Label2")->y());
     const std::pair<QLabel*, QSize> pictures[] = {
-        {t.Rxn1_1, {119, 27}}, {t.Image1, {32, 82}}, {t.Image2, {32, 82}},
-        {t.Image3, {14, 83}},  {t.Image4, {14, 83}}, {t.BtnMoviePlay, {29, 26}},
+        {control<QLabel>(t, "Rxn1_1"), {119, 27}},
+        {control<QLabel>(t, "Image1"), {32, 82}},
+        {control<QLabel>(t, "Image2"), {32, 82}},
+        {control<QLabel>(t, "Image3"), {14, 83}},
+        {control<QLabel>(t, "Image4"), {14, 83}},
+        {control<ClickPicture>(t, "BtnMoviePlay"), {29, 26}},
     };
     for (const auto& [label, size] : pictures) {
         QCOMPARE(label->pixmap().deviceIndependentSize().toSize(), size);
         QVERIFY2(label->width() >= size.width() && label->height() >= size.height(),
                  qPrintable(label->objectName()));
     }
-    QCOMPARE(t.BtnMoviePlay->cursor().shape(), Qt::ArrowCursor);
-    QCOMPARE(t.PlotBulk->size(), pxSize(1215, 1200) - QSize(2, 2)); // inside a thin border
+    QCOMPARE(control<ClickPicture>(t, "BtnMoviePlay")->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(control<DrawingPanel>(t, "PlotBulk")->size(),
+             pxSize(1215, 1200) - QSize(2, 2)); // inside a thin border
 }
 
 void TestDiffusionTutorial::menuOpensTheMainMenu() {
     auto* t = new DiffusionTutorial;
     t->show();
     t->Page2();
-    QVERIFY(test::leavesForMainMenu(t, t->BtnMenu));
+    QVERIFY(test::leavesForMainMenu(t, control<ClickPicture>(t, "BtnMenu")));
 }
 
 QTEST_MAIN(TestDiffusionTutorial)

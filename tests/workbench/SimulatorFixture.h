@@ -3,6 +3,7 @@
 // each test, and its controls found by their names (a missing one ends the
 // test run with its name).
 
+#include "ScreenTestSupport.h"
 #include "workbench/SimulatorScreen.h"
 
 #include <QLabel>
@@ -14,14 +15,6 @@
 
 namespace tarnix {
 
-template <typename T = QWidget> T* controlNamed(const QWidget* screen, const QString& name) {
-    T* w = screen->findChild<T*>(name);
-    if (w == nullptr) {
-        qFatal("no control %s", qPrintable(name));
-    }
-    return w;
-}
-
 struct SimulatorFixture {
     std::unique_ptr<SimulatorScreen> screen;
 
@@ -32,7 +25,7 @@ struct SimulatorFixture {
         screen->show();
     }
     template <typename T = QWidget> T* find(const QString& name) {
-        return controlNamed<T>(screen.get(), name);
+        return test::control<T>(*screen, name);
     }
     QString text(const QString& name) { return find<QLabel>(name)->text(); }
     bool visible(const QString& name) { return find(name)->isVisible(); }

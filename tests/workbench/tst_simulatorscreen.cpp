@@ -24,30 +24,15 @@
 #include <memory>
 
 using namespace tarnix;
+using tarnix::test::click;
 
 namespace {
-
-void click(QWidget* w) {
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-}
 
 // A bar dragged to `value`: scrolled while the thumb is held, changed on release.
 void drag(ScrollBar* bar, int value) {
     bar->setSliderDown(true);
     bar->setValue(value);
     bar->setSliderDown(false);
-}
-
-bool imageBlank(const QImage& image) {
-    const QRgb first = image.pixel(0, 0);
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixel(x, y) != first) {
-                return false;
-            }
-        }
-    }
-    return true;
 }
 
 } // namespace
@@ -59,7 +44,9 @@ class SimulatorScreenTest : public QObject, SimulatorFixture {
     SimulatorState& state() { return screen->state(); }
     ScreenState& view() { return screen->screenState(); }
     void run() { screen->CommCalc_Click(); }
-    bool plotted() { return view().RunDone && !imageBlank(find<DrawingPanel>("Plot(0)")->image()); }
+    bool plotted() {
+        return view().RunDone && !test::isBlank(find<DrawingPanel>("Plot(0)")->image());
+    }
 
 private slots:
     void initTestCase() { registerFontSubstitutions(); }
@@ -73,7 +60,7 @@ private slots:
         QVERIFY(!visible("iconmech1(0)"));
         QVERIFY(visible("iconmech2(0)"));
         QCOMPARE(find("IconRxnList")->palette().color(QPalette::Window), QColor(0, 0, 192));
-        QVERIFY(imageBlank(find<DrawingPanel>("Plot(0)")->image()));
+        QVERIFY(test::isBlank(find<DrawingPanel>("Plot(0)")->image()));
         QCOMPARE(find("clientArea")->height(), px(7200));
         QCOMPARE(screen->height(), px(7200) + find("labMenuBar")->height());
 
@@ -180,7 +167,7 @@ private slots:
         QVERIFY(plotted());
         bar("tempbar")->setSliderDown(false);
         QVERIFY(!view().RunDone);
-        QVERIFY(imageBlank(find<DrawingPanel>("Plot(0)")->image()));
+        QVERIFY(test::isBlank(find<DrawingPanel>("Plot(0)")->image()));
         QCOMPARE(text("LablMaxCurrent(0)"), QString());
         QVERIFY(!visible("ZoomDirections"));
         QCOMPARE(find("Plot(0)")->cursor().shape(), Qt::ArrowCursor);
@@ -405,7 +392,7 @@ private slots:
              {"WinParameters", "HalfWinMech", "WinRxnList", "Generator", "CommCalc"}) {
             QVERIFY2(!visible(hidden), hidden);
         }
-        QVERIFY(!imageBlank(find<DrawingPanel>("Plot(1)")->image()));
+        QVERIFY(!test::isBlank(find<DrawingPanel>("Plot(1)")->image()));
         QCOMPARE(text("LablMaxCurrent(1)"), text("LablMaxCurrent(0)"));
     }
 

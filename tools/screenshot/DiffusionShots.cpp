@@ -33,8 +33,8 @@ QWidget* diffusionMovie(double seconds) {
 QWidget* diffusionDemonstration(int molecules, int time) {
     DiffusionTutorial* t = opened();
     t->BtnForward1_Click();
-    t->molecsbar->setValue(molecules);
-    t->exptimebar->setValue(time);
+    t->findChild<ScrollBar*>(QStringLiteral("molecsbar"))->setValue(molecules);
+    t->findChild<ScrollBar*>(QStringLiteral("exptimebar"))->setValue(time);
     QApplication::processEvents();
     return t;
 }
