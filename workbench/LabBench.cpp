@@ -3,9 +3,12 @@
 #include "core/Catalogue.h"
 #include "core/ControlRules.h"
 #include "core/Experiment.h"
+#include "display/DetailedView.h"
 #include "display/LabReport.h"
+#include "display/LiveProfiles.h"
 #include "display/Printing.h"
 #include "display/RunCharts.h"
+#include "display/TheoryPanel.h"
 #include "shell/About.h"
 #include "shell/Layout.h"
 #include "shell/ScrollBar.h"
@@ -138,6 +141,13 @@ void LabBench::buildMenus() {
     QMenu* view = menuBar_->addMenu(QStringLiteral("&View"));
     view->setObjectName(QStringLiteral("ViewMenu"));
     add(view, "CompareRuns", QStringLiteral("&Compare Runs"), [this] { showCompare(); });
+    view->addSeparator();
+    theoryAction_ = add(view, "TheoryBesideTheRun", QStringLiteral("&Theory beside the run"),
+                        [this] { showTheory(); });
+    profilesAction_ = add(view, "ConcentrationProfiles", QStringLiteral("Concentration &Profiles"),
+                          [this] { showProfiles(); });
+    theoryAction_->setEnabled(false);
+    profilesAction_->setEnabled(false);
 
     QMenu* help = menuBar_->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("HelpMenu"));
@@ -196,6 +206,53 @@ void LabBench::runFinished() {
     if (compare_ != nullptr) {
         compare_->runAdded();
     }
+    viewHasRun_ = false;
+    theoryAction_->setEnabled(true);
+    profilesAction_->setEnabled(true);
+}
+
+void LabBench::runCleared() {
+    if (theoryAction_ != nullptr) {
+        theoryAction_->setEnabled(false);
+        profilesAction_->setEnabled(false);
+    }
+}
+
+DetailedView* LabBench::explainedView() {
+    if (!screen_.screenState().RunDone) {
+        return nullptr;
+    }
+    DetailedView* view = screen_.detailedView();
+    // Opening the detailed view shows it the run; without that, the menu does, once.
+    if (!viewHasRun_ && !view->isVisible()) {
+        view->showRun(screen_.state());
+        viewHasRun_ = true;
+    }
+    return view;
+}
+
+QWidget* LabBench::showTheory() {
+    DetailedView* view = explainedView();
+    if (view == nullptr) {
+        return nullptr;
+    }
+    QWidget* w = view->theoryWindow();
+    w->show();
+    w->raise();
+    w->activateWindow();
+    return w;
+}
+
+QWidget* LabBench::showProfiles() {
+    DetailedView* view = explainedView();
+    if (view == nullptr) {
+        return nullptr;
+    }
+    QWidget* w = view->profilesWindow();
+    w->show();
+    w->raise();
+    w->activateWindow();
+    return w;
 }
 
 void LabBench::message(const QString& title, const QString& text) {
@@ -407,6 +464,9 @@ bool LabBench::writeReport(const QString& path) {
         chart.reset(currentChart(run));
         report.voltammogram = chart.get();
         report.readings = readingRows(run);
+        const TheoryReport theory = theoryOfRun(screen_.state());
+        report.theory = theoryLines(theory);
+        report.regime = regimeSentence(theory);
     }
     std::unique_ptr<QChart> overlay, currents, potentials;
     if (compare_ != nullptr && compare_->isVisible() && !compare_->tickedRuns().empty()) {
