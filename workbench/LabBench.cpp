@@ -61,6 +61,14 @@ QString droppedFile(const QMimeData* mime) {
     return {};
 }
 
+// Shows a window of its own in front of the others.
+QWidget* inFront(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
 } // namespace
 
 LabBench::LabBench(SimulatorScreen& screen) : QObject(&screen), screen_(screen) {
@@ -233,26 +241,12 @@ DetailedView* LabBench::explainedView() {
 
 QWidget* LabBench::showTheory() {
     DetailedView* view = explainedView();
-    if (view == nullptr) {
-        return nullptr;
-    }
-    QWidget* w = view->theoryWindow();
-    w->show();
-    w->raise();
-    w->activateWindow();
-    return w;
+    return view != nullptr ? inFront(view->theoryWindow()) : nullptr;
 }
 
 QWidget* LabBench::showProfiles() {
     DetailedView* view = explainedView();
-    if (view == nullptr) {
-        return nullptr;
-    }
-    QWidget* w = view->profilesWindow();
-    w->show();
-    w->raise();
-    w->activateWindow();
-    return w;
+    return view != nullptr ? inFront(view->profilesWindow()) : nullptr;
 }
 
 void LabBench::message(const QString& title, const QString& text) {
@@ -489,15 +483,15 @@ bool LabBench::writeReport(const QString& path) {
     return true;
 }
 
-// The window as "Print Scan" lays it out, into a PDF file.
-bool LabBench::printToPdf(const QString& path) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
+// The window as "Print Scan" lays it out, on one page of the printer; the
+// page turns to the window's shape when `orient`.
+bool LabBench::printLayout(QPrinter& printer, bool orient) {
     bool ok = false;
     screen_.withPrintLayout([&] {
-        printer.setPageOrientation(area_->width() > area_->height() ? QPageLayout::Landscape
-                                                                    : QPageLayout::Portrait);
+        if (orient) {
+            printer.setPageOrientation(area_->width() > area_->height() ? QPageLayout::Landscape
+                                                                        : QPageLayout::Portrait);
+        }
         QPainter painter;
         if (painter.begin(&printer)) {
             drawWindowOnPage(&screen_, painter,
@@ -505,6 +499,15 @@ bool LabBench::printToPdf(const QString& path) {
             ok = painter.end();
         }
     });
+    return ok;
+}
+
+// The window as "Print Scan" lays it out, into a PDF file.
+bool LabBench::printToPdf(const QString& path) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    const bool ok = printLayout(printer, true);
     if (!ok) {
         message(QStringLiteral("Print"), QStringLiteral("The PDF file could not be written."));
     }
@@ -645,16 +648,7 @@ void LabBench::printDialog() {
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    bool ok = false;
-    screen_.withPrintLayout([&] {
-        QPainter painter;
-        if (painter.begin(&printer)) {
-            drawWindowOnPage(&screen_, painter,
-                             QRectF(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size()));
-            ok = painter.end();
-        }
-    });
-    if (!ok) {
+    if (!printLayout(printer, false)) {
         message(QStringLiteral("Print"),
                 QStringLiteral("Your printer is offline or is not connected, please try again."));
     }
