@@ -398,7 +398,8 @@ private slots:
     }
 
     // Every word of the report's pages, the charts' labels too, lies inside
-    // the page's 15 mm margins: a long value wraps instead of running off.
+    // the page's 15 mm margins, and a long value wraps on its row instead of
+    // running to the page's edge.
     void theLabReportKeepsItsTextInsideTheMargins() {
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
             QSKIP("pdftotext is not installed");
@@ -420,12 +421,27 @@ private slots:
         const double margin = 15 / 25.4 * 72 - 1; // points, less a point for rounding
         const double right = size.captured(1).toDouble() - margin;
         const double bottom = size.captured(2).toDouble() - margin;
+        // The parameter table, above the first page's "Voltammogram", keeps its
+        // values on their rows' shading, which ends 2 mm short of the margin.
+        const double shading = size.captured(1).toDouble() - 17 / 25.4 * 72 + 0.05;
+        double tableEnd = 0;
+        for (auto it = word.globalMatch(boxes); it.hasNext() && tableEnd == 0;) {
+            const auto m = it.next();
+            if (m.captured(5) == QStringLiteral("Voltammogram")) {
+                tableEnd = m.captured(2).toDouble();
+            }
+        }
+        QVERIFY(tableEnd > 0);
         int words = 0;
         for (auto it = word.globalMatch(boxes); it.hasNext(); ++words) {
             const auto m = it.next();
             QVERIFY2(m.captured(1).toDouble() >= margin && m.captured(3).toDouble() <= right &&
                          m.captured(2).toDouble() >= margin && m.captured(4).toDouble() <= bottom,
                      qPrintable(m.captured(5)));
+            if (boxes.left(m.capturedStart()).count(QStringLiteral("<page ")) == 1 &&
+                m.captured(4).toDouble() < tableEnd) {
+                QVERIFY2(m.captured(3).toDouble() <= shading, qPrintable(m.captured(5)));
+            }
         }
         QVERIFY(words > 100);
     }
