@@ -30,19 +30,22 @@ double roundStep(double span) {
     return 10 * decade;
 }
 
-// Ticks at whole multiples of a round step of the axis's range, labelled with
-// as many decimals as the step needs.
-void placeTicks(QValueAxis* axis) {
-    const double span = axis->max() - axis->min();
-    if (!(span > 0) || !std::isfinite(span)) {
-        return;
-    }
-    const double step = roundStep(span);
+// Ticks at whole multiples of `step`, labelled with as many decimals as the
+// step needs.
+void placeTicks(QValueAxis* axis, double step) {
     const int decimals = std::clamp(static_cast<int>(-std::floor(std::log10(step) + 1e-9)), 0, 9);
     axis->setTickType(QValueAxis::TicksDynamic);
     axis->setTickAnchor(0);
     axis->setTickInterval(step);
     axis->setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
+}
+
+// The same at a round step of the axis's range.
+void placeTicks(QValueAxis* axis) {
+    const double span = axis->max() - axis->min();
+    if (span > 0 && std::isfinite(span)) {
+        placeTicks(axis, roundStep(span));
+    }
 }
 
 QValueAxis* valueAxis(QChart* chart, Qt::Alignment side, const QString& title, double low,
@@ -102,7 +105,7 @@ void setRoundRange(QValueAxis* axis, double low, double high) {
     low = std::floor(low / step + 1e-9) * step;
     high = std::ceil(high / step - 1e-9) * step;
     axis->setRange(low, high);
-    placeTicks(axis);
+    placeTicks(axis, step);
 }
 
 ChartAxes addAxes(QChart* chart, const QString& xTitle, double xLow, double xHigh,
