@@ -217,6 +217,14 @@ void LabBench::runFinished() {
     viewHasRun_ = false;
     theoryAction_->setEnabled(true);
     profilesAction_->setEnabled(true);
+    // Theory and profile windows left open follow the new run.
+    for (const char* name : {"TheoryWindow", "ProfilesWindow"}) {
+        const auto* w = screen_.detailedView()->findChild<QWidget*>(QLatin1String(name));
+        if (w != nullptr && w->isVisible()) {
+            explainedView();
+            break;
+        }
+    }
 }
 
 void LabBench::runCleared() {

@@ -475,14 +475,13 @@ private slots:
         QCOMPARE(live->pointCount(), 200);
         QCOMPARE(live->pointShown(), 0);
 
-        // A changed parameter leaves no run to explain; the next run is explained.
+        // A changed parameter leaves no run to explain; the windows left open
+        // follow the next run.
         setBar("ratebar", 4000);
         QVERIFY(!theory->isEnabled() && !profiles->isEnabled());
         run();
-        theory->trigger();
         QCOMPARE(table->item(0, 2)->text(), forwardPeakTheory());
         QVERIFY(table->item(0, 2)->text() != atOneVoltPerSecond);
-        profiles->trigger();
         QCOMPARE(live->history()->potential(0), screen->state().Potential[0][1]);
         QCOMPARE(live->history()->current(199), screen->state().Current[0][200]);
     }
