@@ -221,7 +221,8 @@ void LabBench::runFinished() {
     for (const char* name : {"TheoryWindow", "ProfilesWindow"}) {
         const auto* w = screen_.detailedView()->findChild<QWidget*>(QLatin1String(name));
         if (w != nullptr && w->isVisible()) {
-            explainedView();
+            screen_.detailedView()->showRun(screen_.state());
+            viewHasRun_ = true;
             break;
         }
     }
