@@ -47,6 +47,21 @@ QString cell(QTableWidget* t, const QString& quantity, int column) {
     return QStringLiteral("(no row)");
 }
 
+// The profiles window of a mechanism-3 run with a slow follow-up reaction, on screen.
+struct ShownProfiles {
+    std::unique_ptr<SimulatorState> run = finishedRun(3, 0.05);
+    QWidget host;
+    LiveProfiles window{&host};
+
+    bool open() {
+        if (!run || !window.showRun(*run)) {
+            return false;
+        }
+        window.show();
+        return QTest::qWaitForWindowExposed(&window);
+    }
+};
+
 } // namespace
 
 class AnalysisTest : public QObject {
@@ -119,12 +134,9 @@ private slots:
 
     // A click on the curve shows the profiles of the nearest point of the run.
     void clickShowsProfilesOfTheNearestPoint() {
-        auto s = finishedRun(3, 0.05);
-        QWidget host;
-        LiveProfiles w(&host);
-        QVERIFY(w.showRun(*s));
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        ShownProfiles shown;
+        QVERIFY(shown.open());
+        LiveProfiles& w = shown.window;
         QCOMPARE(w.pointShown(), 0);
         auto* view = w.findChild<QChartView*>(QStringLiteral("ProfilesVoltammogram"));
         for (int k : {37, 140}) {
@@ -149,12 +161,9 @@ private slots:
     // A rubber band over the profiles zooms in, Reset Zoom shows all again, and
     // the diffusion layer's line keeps its height meanwhile.
     void profilesZoomAndReset() {
-        auto s = finishedRun(3, 0.05);
-        QWidget host;
-        LiveProfiles w(&host);
-        QVERIFY(w.showRun(*s));
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        ShownProfiles shown;
+        QVERIFY(shown.open());
+        LiveProfiles& w = shown.window;
         auto* view = w.findChild<QChartView*>(QStringLiteral("ProfilesChart"));
         auto* x = static_cast<QValueAxis*>(view->chart()->axes(Qt::Horizontal).front());
         const double full = x->max();
