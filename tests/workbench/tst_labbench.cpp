@@ -359,17 +359,21 @@ private slots:
         }
         const struct {
             int mechanism;
+            bool background;
             const char* regime;
             bool someDoNotApply;
         } cases[] = {
-            {1, "Reversible electron transfer", true}, // no background: no charging current
-            {3, "Reversible electron transfer", true},
-            {2, "This mechanism has more than one electron transfer", true},
+            {1, true, "Reversible electron transfer", false}, // every row applies
+            {1, false, "Reversible electron transfer", true}, // no charging current
+            {3, false, "Reversible electron transfer", true},
+            {2, false, "This mechanism has more than one electron transfer", true},
         };
+        int k = 0;
         for (const auto& c : cases) {
             screen->selectMechanism(c.mechanism);
+            find<QRadioButton>(c.background ? "modebgndon" : "modebgnoff")->click();
             run();
-            const QString pdf = path(QStringLiteral("theory-%1.pdf").arg(c.mechanism));
+            const QString pdf = path(QStringLiteral("theory-%1.pdf").arg(++k));
             QVERIFY(bench().writeReport(pdf));
             const QString text = pdfText(pdf);
             QVERIFY(text.contains(QStringLiteral("Theory beside the run")));
