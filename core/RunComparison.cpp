@@ -1,5 +1,7 @@
 #include "core/RunComparison.h"
 
+#include "core/Theory.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -174,8 +176,6 @@ RunRecord recordRun(const SimulatorState& s) {
     r.concentration = s.SpeciesConc[starting];
     r.diffusion = s.SpeciesDiff[starting];
     r.temperature = s.Temperature;
-    r.faraday = s.Faraday;
-    r.gasConstant = s.GasConstant;
     return r;
 }
 
@@ -261,17 +261,16 @@ std::optional<LineFit> fitLine(const std::vector<double>& x, const std::vector<d
     return fit;
 }
 
-// Randles–Ševčík with ip in mA, A in cm², C in mol/L, v in V/s, D in cm²/s:
-// ip = 0.4463 n F A C √(n F D / (R T)) √v, so the slope s against √v gives
-// D = (s / (0.4463 n F A C))² R T / (n F).
+// Randles–Ševčík makes the peak current grow as √(v D): the slope s against
+// √v over the slope the formula gives for D = 1 cm²/s is √D.
 double randlesSevcikDiffusion(double slope, const RunRecord& run) {
-    const double nF = run.electrons * run.faraday;
-    const double k = 0.4463 * nF * run.area * run.concentration;
-    if (!(k > 0)) {
+    const double unit =
+        randlesSevcik(run.electrons, run.area, 1.0, run.concentration, 1.0, run.temperature);
+    if (!(unit > 0)) {
         return 0;
     }
-    const double q = slope / k;
-    return q * q * run.gasConstant * run.temperature / nF;
+    const double q = slope / unit;
+    return q * q;
 }
 
 bool differOnlyInScanRate(const std::vector<const RunRecord*>& runs) {

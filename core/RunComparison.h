@@ -33,14 +33,12 @@ struct RunRecord {
     double anodicCurrent = 0, anodicPotential = 0;
     double forwardCurrent = 0, forwardPotential = 0;
     // What Randles–Ševčík needs: electrons, electrode area, bulk concentration
-    // and diffusion coefficient of the starting species, temperature, constants.
+    // and diffusion coefficient of the starting species, temperature.
     double electrons = 1;
     double area = 0;          // cm²
     double concentration = 0; // mol/L
     double diffusion = 0;     // cm²/s
     double temperature = 298; // K
-    double faraday = 96486.71;
-    double gasConstant = 8.3143;
 };
 
 // The peak readings of a run as rows (µA and V): the first cathodic and
@@ -80,8 +78,8 @@ struct LineFit {
 std::optional<LineFit> fitLine(const std::vector<double>& x, const std::vector<double>& y);
 
 // The diffusion coefficient (cm²/s) by which a reversible wave's peak
-// current rises with slope (mA per √(V/s)) against √v, by Randles–Ševčík:
-// ip = 0.4463 n F A C √(n F v D / (R T)).
+// current rises with slope (mA per √(V/s)) against √v, by Randles–Ševčík
+// (core/Theory.h).
 double randlesSevcikDiffusion(double slope, const RunRecord& run);
 
 struct ScanRateStudy {

@@ -48,7 +48,7 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor(255, 128, 0), 2));
+        p.setPen(QPen(MarkerOrange, 2));
         p.drawEllipse(QRectF(rect()).adjusted(2, 2, -2, -2));
     }
 };

@@ -1,8 +1,10 @@
 #include "display/LiveProfiles.h"
 
 #include "core/Catalogue.h"
+#include "display/ChartStyle.h"
 #include "display/Voltammogram.h"
 #include "shell/Controls.h"
+#include "shell/Palette.h"
 
 #include <QChart>
 #include <QChartView>
@@ -16,13 +18,11 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
-
 #include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <utility>
 
 namespace tarnix {
 
@@ -32,59 +32,7 @@ constexpr double MicrometresPerCm = 1e4;
 constexpr double MicroamperesPerMa = 1e3;
 constexpr double MillimolarPerMolar = 1e3;
 
-QValueAxis* axis(QChart* chart, const QString& title, Qt::Alignment side, const char* format) {
-    auto* a = new QValueAxis(chart);
-    a->setTitleText(title);
-    a->setLabelFormat(QString::fromLatin1(format));
-    chart->addAxis(a, side);
-    return a;
-}
-
-// Adds a series with its pen: the chart's theme recolours a series as it is added.
-void attach(QChart* chart, QXYSeries* series, QValueAxis* x, QValueAxis* y, const QPen& pen) {
-    chart->addSeries(series);
-    series->attachAxis(x);
-    series->attachAxis(y);
-    series->setPen(pen);
-}
-
-QPen line(const QColor& colour, Qt::PenStyle style = Qt::SolidLine) {
-    QPen pen(colour);
-    pen.setWidth(2);
-    pen.setStyle(style);
-    return pen;
-}
-
-QChart* plainChart(const QString& title) {
-    auto* chart = new QChart;
-    chart->setTitle(title);
-    chart->setTitleFont(controlFont(11, true));
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    chart->legend()->setFont(controlFont(9));
-    chart->setBackgroundRoundness(0);
-    chart->setMargins(QMargins(4, 4, 4, 4));
-    return chart;
-}
-
 } // namespace
-
-QColor speciesColour(std::string_view symbol) {
-    struct Entry {
-        std::string_view symbol;
-        QColor colour;
-    };
-    static const Entry colours[] = {
-        {"A", QColor(0, 0, 0)},      {"A+", QColor(0, 0, 128)},    {"A-", QColor(0, 0, 128)},
-        {"A2-", QColor(128, 0, 0)},  {"B", QColor(128, 128, 128)}, {"B-", QColor(128, 128, 128)},
-        {"B+", QColor(0, 128, 128)}, {"B2-", QColor(0, 128, 128)}, {"C2-", QColor(0, 128, 0)},
-    };
-    for (const Entry& e : colours) {
-        if (e.symbol == symbol) {
-            return e.colour;
-        }
-    }
-    return QColor(128, 0, 128);
-}
 
 // The run's voltammogram; a press picks the nearest point.
 class VoltammogramChart : public QChartView {
@@ -100,11 +48,6 @@ protected:
     }
 };
 
-class ProfileChart : public QChartView {
-public:
-    using QChartView::QChartView;
-};
-
 LiveProfiles::LiveProfiles(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("ProfilesWindow"));
     setWindowTitle(QStringLiteral("Tarnix - Concentration profiles along the sweep"));
@@ -112,11 +55,10 @@ LiveProfiles::LiveProfiles(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* charts = new QHBoxLayout;
     voltammogram_ = new VoltammogramChart(this);
     voltammogram_->setObjectName(QStringLiteral("ProfilesVoltammogram"));
-    profiles_ = new ProfileChart(this);
-    profiles_->setObjectName(QStringLiteral("ProfilesChart"));
-    for (QChartView* v :
-         {static_cast<QChartView*>(voltammogram_), static_cast<QChartView*>(profiles_)}) {
-        v->setRenderHint(QPainter::Antialiasing);
+    voltammogram_->setRenderHint(QPainter::Antialiasing);
+    // A press on the voltammogram picks a point; the profiles zoom.
+    profiles_ = newChartView(this, QStringLiteral("ProfilesChart"), true);
+    for (QChartView* v : {static_cast<QChartView*>(voltammogram_), profiles_}) {
         v->setFocusPolicy(Qt::NoFocus); // the arrow keys step through the sweep
         v->setMinimumSize(460, 420);
         charts->addWidget(v, 1);
@@ -135,11 +77,18 @@ LiveProfiles::LiveProfiles(QWidget* parent) : QWidget(parent, Qt::Window) {
     where_->setObjectName(QStringLiteral("ProfilesPoint"));
     where_->setFont(controlFont(10));
     controls->addWidget(where_, 1);
-    auto* hint = new QLabel(
-        QStringLiteral("Click the voltammogram, or step along it with \u2190 and \u2192."), this);
-    hint->setFont(controlFont(9));
-    controls->addWidget(hint);
+    auto* reset = new QPushButton(QStringLiteral("Reset Zoom"), this);
+    reset->setObjectName(QStringLiteral("ProfilesResetZoom"));
+    reset->setFont(controlFont(10));
+    reset->setFocusPolicy(Qt::NoFocus);
+    connect(reset, &QPushButton::clicked, this, [this] { profiles_->chart()->zoomReset(); });
+    controls->addWidget(reset);
     layout->addLayout(controls);
+    auto* hint = new QLabel(QStringLiteral("Click the voltammogram, or step along it with \u2190 "
+                                           "and \u2192. Drag over the profiles to zoom in."),
+                            this);
+    hint->setFont(controlFont(9));
+    layout->addWidget(hint);
     message_ = new QLabel(this);
     message_->setObjectName(QStringLiteral("ProfilesMessage"));
     message_->setFont(controlFont(10));
@@ -165,14 +114,15 @@ bool LiveProfiles::showRun(const SimulatorState& s) {
     pause();
     history_ = ProfileHistory::record(s);
     index_ = -1;
-    // A view lets go of the chart it showed without deleting it.
-    for (const auto& [view, title] :
-         {std::pair<QChartView*, QString>{voltammogram_, QStringLiteral("Cyclic voltammogram")},
-          std::pair<QChartView*, QString>{profiles_, QStringLiteral("Concentration profiles")}}) {
+    // Each new run gets new charts; the ones shown so far go.
+    const auto newCharts = [](QChartView* view, const QString& title) {
         QChart* old = view->chart();
-        view->setChart(plainChart(title));
+        view->setChart(newChart(title));
         delete old;
-    }
+        return view->chart();
+    };
+    QChart* cv = newCharts(voltammogram_, QStringLiteral("Cyclic voltammogram"));
+    QChart* pc = newCharts(profiles_, QStringLiteral("Concentration profiles"));
     if (!history_) {
         message_->setText(QStringLiteral("This run cannot be repeated, so it has no profiles."));
         message_->show();
@@ -181,12 +131,7 @@ bool LiveProfiles::showRun(const SimulatorState& s) {
     message_->hide();
     const ProfileHistory& h = *history_;
 
-    // The voltammogram: one series per cycle in the plot's cycle colours, positive
-    // potentials at the left as on every voltammogram of the program.
-    QChart* cv = voltammogram_->chart();
-    QValueAxis* e = axis(cv, QStringLiteral("Potential (V)"), Qt::AlignBottom, "%.1f");
-    QValueAxis* i = axis(cv, QStringLiteral("Current (\u00b5A)"), Qt::AlignLeft, "%.3g");
-    e->setReverse(true);
+    // The voltammogram: one series per cycle in the plot's cycle colours.
     std::vector<QLineSeries*> cycles;
     double iMin = 0, iMax = 0, eMin = h.potential(0), eMax = h.potential(0);
     for (int k = 0; k < h.points(); ++k) {
@@ -203,55 +148,45 @@ bool LiveProfiles::showRun(const SimulatorState& s) {
         eMin = std::min(eMin, h.potential(k));
         eMax = std::max(eMax, h.potential(k));
     }
+    const ChartAxes cvAxes = addVoltammogramAxes(cv, eMin, eMax, iMin, iMax);
     for (std::size_t c = 0; c < cycles.size(); ++c) {
-        attach(cv, cycles[c], e, i, line(cycleColours()[c % cycleColours().size()]));
+        addSeries(cv, cycles[c], cvAxes, curvePen(cycleColours()[c % cycleColours().size()]));
     }
     auto* marker = new QScatterSeries(cv);
     marker->setObjectName(QStringLiteral("ProfilesMarker"));
     marker->setName(QStringLiteral("Point shown"));
     marker->setMarkerSize(11);
-    attach(cv, marker, e, i, QPen(Qt::white));
-    marker->setColor(QColor(255, 128, 0));
-    const double margin = 0.05 * std::max(iMax - iMin, 1e-9);
-    // To the millivolt, so that the sum of the steps does not show as "-0.0" on a tick.
-    eMin = std::round(eMin * 1000) / 1000;
-    eMax = std::round(eMax * 1000) / 1000;
-    e->setRange(eMin, eMax);
-    const double range = eMax - eMin;
-    const double tick = range >= 1.5 ? 0.5 : range >= 0.6 ? 0.2 : 0.1;
-    e->setTickCount(std::clamp(static_cast<int>(std::lround(range / tick)) + 1, 2, 11));
-    i->setRange(iMin - margin, iMax + margin);
-    i->applyNiceNumbers();
+    addSeries(cv, marker, cvAxes, QPen(Qt::white));
+    marker->setColor(MarkerOrange);
 
     // The profiles: one series per species, box j drawn at its centre.
-    QChart* pc = profiles_->chart();
-    QValueAxis* x =
-        axis(pc, QStringLiteral("Distance from the electrode (\u00b5m)"), Qt::AlignBottom, "%.0f");
-    QValueAxis* y = axis(pc, QStringLiteral("Concentration (mM)"), Qt::AlignLeft, "%.3g");
     const auto& entry = simulatorCatalogue()[static_cast<std::size_t>(
         std::clamp(static_cast<int>(s.MechanismNumber), 1, 6) - 1)];
     double cMax = 0;
     for (int sp = 1; sp <= h.species(); ++sp) {
-        auto* series = new QLineSeries(pc);
-        const std::string_view symbol = sp <= static_cast<int>(entry.species.size())
-                                            ? entry.species[static_cast<std::size_t>(sp - 1)]
-                                            : std::string_view("?");
-        series->setName(QString::fromUtf8(symbol.data(), static_cast<qsizetype>(symbol.size())));
-        attach(pc, series, x, y, line(speciesColour(symbol)));
         for (int k = 0; k < h.points(); ++k) {
             for (double v : h.profile(k, sp)) {
                 cMax = std::max(cMax, v);
             }
         }
     }
+    const ChartAxes pcAxes = addAxes(pc, QStringLiteral("Distance from the electrode (\u00b5m)"), 0,
+                                     h.boxes() * h.gridSpacing() * MicrometresPerCm,
+                                     QStringLiteral("Concentration (mM)"), 0,
+                                     std::max(cMax * MillimolarPerMolar * 1.05, 1e-6));
+    for (int sp = 1; sp <= h.species(); ++sp) {
+        auto* series = new QLineSeries(pc);
+        const std::string_view symbol = sp <= static_cast<int>(entry.species.size())
+                                            ? entry.species[static_cast<std::size_t>(sp - 1)]
+                                            : std::string_view("?");
+        series->setName(QString::fromUtf8(symbol.data(), static_cast<qsizetype>(symbol.size())));
+        addSeries(pc, series, pcAxes, curvePen(speciesColour(symbol)));
+    }
     auto* layer = new QLineSeries(pc);
     layer->setObjectName(QStringLiteral("DiffusionLayer"));
     layer->setName(QStringLiteral("Diffusion layer \u221a(\u03c0Dt)"));
-    attach(pc, layer, x, y, line(QColor(255, 128, 0), Qt::DashLine));
-    x->setRange(0, h.boxes() * h.gridSpacing() * MicrometresPerCm);
-    y->setRange(0, std::max(cMax * MillimolarPerMolar * 1.1, 1e-6));
-    x->applyNiceNumbers();
-    y->applyNiceNumbers();
+    addSeries(pc, layer, pcAxes, curvePen(MarkerOrange, Qt::DashLine));
+    layerTop_ = pcAxes.y->max();
     maxDiff_ = s.SpeciesDiff[1];
     for (int sp = 2; sp <= s.NumSpecies; ++sp) {
         maxDiff_ = std::max(maxDiff_, s.SpeciesDiff[sp]);
@@ -285,9 +220,8 @@ void LiveProfiles::showPoint(int k) {
     // The diffusion layer grows as the root of the time since the run began.
     const double elapsed = (k + 1) * h.timeStep();
     const double layer = std::sqrt(3.141592654 * maxDiff_ * elapsed) * MicrometresPerCm;
-    auto* y = static_cast<QValueAxis*>(profiles_->chart()->axes(Qt::Vertical).front());
     static_cast<QLineSeries*>(series.back())
-        ->replace({QPointF(layer, y->min()), QPointF(layer, y->max())});
+        ->replace({QPointF(layer, 0), QPointF(layer, layerTop_)});
     where_->setText(QStringLiteral("Cycle %1, point %2:  E = %3 V,  i = %4 \u00b5A,  "
                                    "t = %5 s,  diffusion layer %6 \u00b5m")
                         .arg(h.cycle(k) + 1)

@@ -10,19 +10,17 @@
 
 #include "core/ProfileHistory.h"
 
-#include <QColor>
 #include <QWidget>
 
 #include <memory>
-#include <string_view>
 
+class QChartView;
 class QLabel;
 class QPushButton;
 class QTimer;
 
 namespace tarnix {
 
-class ProfileChart;
 class VoltammogramChart;
 
 class LiveProfiles : public QWidget {
@@ -61,17 +59,14 @@ private:
 
     std::unique_ptr<ProfileHistory> history_;
     VoltammogramChart* voltammogram_ = nullptr;
-    ProfileChart* profiles_ = nullptr;
+    QChartView* profiles_ = nullptr;
     QLabel* where_ = nullptr;
     QLabel* message_ = nullptr;
     QPushButton* play_ = nullptr;
     QTimer* timer_ = nullptr;
     int index_ = -1;
-    double maxDiff_ = 0; // cm^2/s, the fastest species sets the diffusion layer
+    double maxDiff_ = 0;  // cm^2/s, the fastest species sets the diffusion layer
+    double layerTop_ = 0; // mM, the top of the profiles' axis before any zoom
 };
-
-// Colour of a species by its symbol, as the concentration-profile tutorial draws them:
-// A black, A+ and A- navy, A2- maroon, B grey, the others in further distinct colours.
-QColor speciesColour(std::string_view symbol);
 
 } // namespace tarnix

@@ -1,11 +1,12 @@
 #include "display/RunCharts.h"
 
+#include "display/ChartStyle.h"
+
 #include <QChart>
 #include <QGraphicsScene>
 #include <QLegend>
 #include <QLineSeries>
 #include <QPainter>
-#include <QPen>
 #include <QScatterSeries>
 #include <QValueAxis>
 
@@ -17,65 +18,38 @@ namespace tarnix {
 
 namespace {
 
-// Okabe–Ito, the yellow last: it shows least on white.
-const QColor Palette[] = {QColor(0x00, 0x72, 0xB2), QColor(0xD5, 0x5E, 0x00),
-                          QColor(0x00, 0x9E, 0x73), QColor(0xCC, 0x79, 0xA7),
-                          QColor(0xE6, 0x9F, 0x00), QColor(0x56, 0xB4, 0xE9),
-                          QColor(0x00, 0x00, 0x00), QColor(0xF0, 0xE4, 0x42)};
-constexpr int PaletteSize = static_cast<int>(std::size(Palette));
-
-QChart* newChart() {
-    auto* chart = new QChart;
-    chart->setAnimationOptions(QChart::NoAnimation);
-    chart->setBackgroundRoundness(0);
-    chart->legend()->setAlignment(Qt::AlignRight);
-    chart->setMargins(QMargins(4, 4, 4, 4));
-    return chart;
-}
-
-// An axis over [low, high] with a little room and ticks at round numbers.
-QValueAxis* axis(const QString& title, double low, double high) {
-    auto* a = new QValueAxis;
-    a->setTitleText(title);
-    if (!(high > low)) {
-        const double pad = std::max(std::abs(low) * 0.1, 1e-9);
-        low -= pad;
-        high += pad;
-    } else {
-        const double pad = (high - low) * 0.04;
-        low -= pad;
-        high += pad;
-    }
-    a->setRange(low, high);
-    a->applyNiceNumbers();
-    a->setMinorTickCount(1);
-    a->setLabelFormat(QStringLiteral("%g"));
-    return a;
-}
-
-void attach(QChart* chart, QAbstractSeries* series, QValueAxis* x, QValueAxis* y) {
-    chart->addSeries(series);
-    series->attachAxis(x);
-    series->attachAxis(y);
-}
-
 QString number(double v, int digits = 4) {
     return QString::number(v, 'g', digits);
 }
 
+// The study's runs as dots in the k-th curve colour.
+void addRunPoints(QChart* chart, const ChartAxes& axes, const std::vector<double>& x,
+                  const std::vector<double>& y, int colour) {
+    auto* points = new QScatterSeries;
+    points->setName(QStringLiteral("runs"));
+    points->setMarkerSize(9);
+    for (std::size_t k = 0; k < x.size() && k < y.size(); ++k) {
+        points->append(x[k], y[k]);
+    }
+    addSeries(chart, points, axes, QPen(curveColour(colour)));
+    points->setColor(curveColour(colour));
+}
+
+// A least-squares line from x0 to x1.
+void addFitLine(QChart* chart, const ChartAxes& axes, const LineFit& f, double x0, double x1,
+                double yScale) {
+    auto* line = new QLineSeries;
+    line->setName(QStringLiteral("least-squares line"));
+    line->append(x0, (f.intercept + f.slope * x0) * yScale);
+    line->append(x1, (f.intercept + f.slope * x1) * yScale);
+    addSeries(chart, line, axes, curvePen(1));
+}
+
 } // namespace
-
-QColor curveColour(int k) {
-    return Palette[k % PaletteSize];
-}
-
-bool curveDashed(int k) {
-    return k >= PaletteSize;
-}
 
 QChart* overlayChart(const std::vector<const RunRecord*>& runs, const std::vector<QString>& names,
                      CurrentScale scale) {
-    QChart* chart = newChart();
+    QChart* chart = newChart({}, Qt::AlignRight);
     double emin = std::numeric_limits<double>::max(), emax = -emin;
     double imin = emin, imax = -emin;
     std::vector<QLineSeries*> series;
@@ -83,12 +57,6 @@ QChart* overlayChart(const std::vector<const RunRecord*>& runs, const std::vecto
         const RunRecord& run = *runs[k];
         auto* s = new QLineSeries;
         s->setName(k < names.size() ? names[k] : QString());
-        QPen pen(curveColour(static_cast<int>(k)));
-        pen.setWidthF(1.5);
-        if (curveDashed(static_cast<int>(k))) {
-            pen.setStyle(Qt::DashLine);
-        }
-        s->setPen(pen);
         const double divisor = scale == CurrentScale::PerRootScanRate && run.scanRate > 0
                                    ? std::sqrt(run.scanRate)
                                    : 1;
@@ -108,95 +76,52 @@ QChart* overlayChart(const std::vector<const RunRecord*>& runs, const std::vecto
     if (runs.empty()) {
         emin = -1, emax = 1, imin = -1, imax = 1;
     }
-    QValueAxis* x = axis(QStringLiteral("Potential (V)"), emin, emax);
-    x->setReverse(true); // positive potentials at the left
-    QValueAxis* y =
-        axis(scale == CurrentScale::Current ? QStringLiteral("Current (µA)")
-                                            : QStringLiteral("Current / √v (µA s½ V⁻½)"),
-             imin, imax);
-    chart->addAxis(x, Qt::AlignBottom);
-    chart->addAxis(y, Qt::AlignLeft);
-    for (QLineSeries* s : series) {
-        attach(chart, s, x, y);
+    const ChartAxes axes = addVoltammogramAxes(chart, emin, emax, imin, imax,
+                                               scale == CurrentScale::Current
+                                                   ? QStringLiteral("Current (µA)")
+                                                   : QStringLiteral("Current / √v (µA s½ V⁻½)"));
+    for (std::size_t k = 0; k < series.size(); ++k) {
+        addSeries(chart, series[k], axes, curvePen(static_cast<int>(k)));
     }
     chart->legend()->setVisible(!runs.empty());
     return chart;
 }
 
 QChart* peakCurrentChart(const ScanRateStudy& study) {
-    QChart* chart = newChart();
-    chart->setTitle(QStringLiteral("Peak current against √v"));
-    auto* points = new QScatterSeries;
-    points->setName(QStringLiteral("runs"));
-    points->setColor(curveColour(0));
-    points->setBorderColor(curveColour(0));
-    points->setMarkerSize(9);
-    double xmax = 0, ymin = 0, ymax = 0;
+    QChart* chart = newChart(QStringLiteral("Peak current against √v"));
+    double xmax = 0, ymax = 0;
+    std::vector<double> currents;
     for (std::size_t k = 0; k < study.rootScanRates.size(); ++k) {
-        const double ip = study.peakCurrents[k] * 1000;
-        points->append(study.rootScanRates[k], ip);
+        currents.push_back(study.peakCurrents[k] * 1000);
         xmax = std::max(xmax, study.rootScanRates[k]);
-        ymax = std::max(ymax, ip);
+        ymax = std::max(ymax, currents.back());
     }
-    auto* line = new QLineSeries;
-    line->setName(QStringLiteral("least-squares line"));
-    QPen pen(curveColour(1));
-    pen.setWidthF(1.5);
-    line->setPen(pen);
     const LineFit& f = study.currentLine;
     const double x1 = xmax * 1.05;
-    line->append(0, f.intercept * 1000);
-    line->append(x1, (f.intercept + f.slope * x1) * 1000);
     ymax = std::max(ymax, (f.intercept + f.slope * x1) * 1000);
     // The axis starts at zero unless the line starts well below it.
-    ymin = std::min(0.0, f.intercept * 1000 < -0.05 * ymax ? f.intercept * 1000 : 0.0);
-    QValueAxis* x = axis(QStringLiteral("√v (√(V/s))"), 0, x1);
-    x->setMin(0);
-    QValueAxis* y = axis(QStringLiteral("Peak current |ip| (µA)"), ymin, ymax);
-    if (ymin == 0) {
-        y->setMin(0);
-    }
-    chart->addAxis(x, Qt::AlignBottom);
-    chart->addAxis(y, Qt::AlignLeft);
-    attach(chart, line, x, y);
-    attach(chart, points, x, y);
-    chart->legend()->setAlignment(Qt::AlignBottom);
+    const double ymin = std::min(0.0, f.intercept * 1000 < -0.05 * ymax ? f.intercept * 1000 : 0.0);
+    const ChartAxes axes = addAxes(chart, QStringLiteral("√v (√(V/s))"), 0, x1,
+                                   QStringLiteral("Peak current |ip| (µA)"), ymin, ymax * 1.04);
+    addFitLine(chart, axes, f, 0, x1, 1000);
+    addRunPoints(chart, axes, study.rootScanRates, currents, 0);
     return chart;
 }
 
 QChart* peakPotentialChart(const ScanRateStudy& study) {
-    QChart* chart = newChart();
-    chart->setTitle(QStringLiteral("Peak potential against log v"));
-    auto* points = new QScatterSeries;
-    points->setName(QStringLiteral("runs"));
-    points->setColor(curveColour(2));
-    points->setBorderColor(curveColour(2));
-    points->setMarkerSize(9);
-    double xmin = std::numeric_limits<double>::max(), xmax = -xmin, ymin = xmin, ymax = -xmin;
-    for (std::size_t k = 0; k < study.logScanRates.size(); ++k) {
-        points->append(study.logScanRates[k], study.peakPotentials[k]);
-        xmin = std::min(xmin, study.logScanRates[k]);
-        xmax = std::max(xmax, study.logScanRates[k]);
-        ymin = std::min(ymin, study.peakPotentials[k]);
-        ymax = std::max(ymax, study.peakPotentials[k]);
-    }
-    QValueAxis* x = axis(QStringLiteral("log v (v in V/s)"), xmin, xmax);
-    QValueAxis* y = axis(QStringLiteral("Peak potential Ep (V)"), ymin, ymax);
-    chart->addAxis(x, Qt::AlignBottom);
-    chart->addAxis(y, Qt::AlignLeft);
+    QChart* chart = newChart(QStringLiteral("Peak potential against log v"));
+    const auto [xmin, xmax] =
+        std::minmax_element(study.logScanRates.begin(), study.logScanRates.end());
+    const auto [ymin, ymax] =
+        std::minmax_element(study.peakPotentials.begin(), study.peakPotentials.end());
+    const double xRoom = 0.04 * (*xmax - *xmin), yRoom = 0.04 * (*ymax - *ymin);
+    const ChartAxes axes =
+        addAxes(chart, QStringLiteral("log v (v in V/s)"), *xmin - xRoom, *xmax + xRoom,
+                QStringLiteral("Peak potential Ep (V)"), *ymin - yRoom, *ymax + yRoom);
     if (study.potentialLine) {
-        auto* line = new QLineSeries;
-        line->setName(QStringLiteral("least-squares line"));
-        QPen pen(curveColour(1));
-        pen.setWidthF(1.5);
-        line->setPen(pen);
-        const LineFit& f = *study.potentialLine;
-        line->append(xmin, f.intercept + f.slope * xmin);
-        line->append(xmax, f.intercept + f.slope * xmax);
-        attach(chart, line, x, y);
+        addFitLine(chart, axes, *study.potentialLine, *xmin, *xmax, 1);
     }
-    attach(chart, points, x, y);
-    chart->legend()->setAlignment(Qt::AlignBottom);
+    addRunPoints(chart, axes, study.logScanRates, study.peakPotentials, 2);
     return chart;
 }
 

@@ -2,13 +2,11 @@
 // Charts of finished runs (Qt Charts): several voltammograms overlaid with a
 // legend, as current or as current divided by √v, and the scan-rate study
 // (peak current against √v with its least-squares line, peak potential
-// against log v). Colours are the Okabe–Ito palette, safe for colour-blind
-// readers; axes carry units and ticks at round numbers. The same chart is
+// against log v), in the look of display/ChartStyle.h. The same chart is
 // drawn on screen, into pictures, on the printer and into the lab report.
 
 #include "core/RunComparison.h"
 
-#include <QColor>
 #include <QString>
 
 #include <vector>
@@ -18,11 +16,6 @@ class QPainter;
 class QRectF;
 
 namespace tarnix {
-
-// Colour of the k-th curve; past the palette's eight the colours repeat and
-// the curves are dashed (curveDashed).
-QColor curveColour(int k);
-bool curveDashed(int k);
 
 enum class CurrentScale {
     Current,         // µA

@@ -104,16 +104,11 @@ int listOf(int n) {
 } // namespace
 
 QColor speciesColour(int n, int s) {
-    switch (s) {
-    case 1:
-        return Qt::black;
-    case 2:
-        return Navy;
-    case 3:
-        return n == 2 ? Grey : Maroon;
-    default:
-        return Grey;
-    }
+    // The species of the four experiments, in the tutorial's numbering.
+    static constexpr std::string_view symbols[4][4] = {
+        {"A", "A-"}, {"A", "A-", "B"}, {"A", "A-", "A2-"}, {"A", "A-", "A2-", "B"}};
+    const auto& list = symbols[std::clamp(n, 1, 4) - 1];
+    return speciesColour(list[static_cast<std::size_t>(std::clamp(s, 1, 4) - 1)]);
 }
 
 QImage profileThumbnail(int n) {

@@ -1,5 +1,6 @@
 #include "workbench/CompareWindow.h"
 
+#include "display/ChartStyle.h"
 #include "display/RunCharts.h"
 
 #include <QChart>
@@ -18,10 +19,7 @@ namespace tarnix {
 namespace {
 
 QChartView* chartView(QWidget* parent, const char* name) {
-    auto* view = new QChartView(parent);
-    view->setObjectName(QLatin1String(name));
-    view->setRenderHint(QPainter::Antialiasing);
-    view->setRubberBand(QChartView::RectangleRubberBand);
+    QChartView* view = newChartView(parent, QLatin1String(name), true);
     view->setMinimumSize(320, 240);
     return view;
 }

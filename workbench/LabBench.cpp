@@ -3,9 +3,12 @@
 #include "core/Catalogue.h"
 #include "core/ControlRules.h"
 #include "core/Experiment.h"
+#include "display/DetailedView.h"
 #include "display/LabReport.h"
+#include "display/LiveProfiles.h"
 #include "display/Printing.h"
 #include "display/RunCharts.h"
+#include "display/TheoryPanel.h"
 #include "shell/About.h"
 #include "shell/Layout.h"
 #include "shell/ScrollBar.h"
@@ -56,6 +59,14 @@ QString droppedFile(const QMimeData* mime) {
         }
     }
     return {};
+}
+
+// Shows a window of its own in front of the others.
+QWidget* inFront(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
 }
 
 } // namespace
@@ -138,6 +149,13 @@ void LabBench::buildMenus() {
     QMenu* view = menuBar_->addMenu(QStringLiteral("&View"));
     view->setObjectName(QStringLiteral("ViewMenu"));
     add(view, "CompareRuns", QStringLiteral("&Compare Runs"), [this] { showCompare(); });
+    view->addSeparator();
+    theoryAction_ = add(view, "TheoryBesideTheRun", QStringLiteral("&Theory beside the run"),
+                        [this] { showTheory(); });
+    profilesAction_ = add(view, "ConcentrationProfiles", QStringLiteral("Concentration &Profiles"),
+                          [this] { showProfiles(); });
+    theoryAction_->setEnabled(false);
+    profilesAction_->setEnabled(false);
 
     QMenu* help = menuBar_->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("HelpMenu"));
@@ -196,6 +214,48 @@ void LabBench::runFinished() {
     if (compare_ != nullptr) {
         compare_->runAdded();
     }
+    viewHasRun_ = false;
+    theoryAction_->setEnabled(true);
+    profilesAction_->setEnabled(true);
+    // Theory and profile windows left open follow the new run.
+    for (const char* name : {"TheoryWindow", "ProfilesWindow"}) {
+        const auto* w = screen_.detailedView()->findChild<QWidget*>(QLatin1String(name));
+        if (w != nullptr && w->isVisible()) {
+            screen_.detailedView()->showRun(screen_.state());
+            viewHasRun_ = true;
+            break;
+        }
+    }
+}
+
+void LabBench::runCleared() {
+    if (theoryAction_ != nullptr) {
+        theoryAction_->setEnabled(false);
+        profilesAction_->setEnabled(false);
+    }
+}
+
+DetailedView* LabBench::explainedView() {
+    if (!screen_.screenState().RunDone) {
+        return nullptr;
+    }
+    DetailedView* view = screen_.detailedView();
+    // Opening the detailed view shows it the run; without that, the menu does, once.
+    if (!viewHasRun_ && !view->isVisible()) {
+        view->showRun(screen_.state());
+        viewHasRun_ = true;
+    }
+    return view;
+}
+
+QWidget* LabBench::showTheory() {
+    DetailedView* view = explainedView();
+    return view != nullptr ? inFront(view->theoryWindow()) : nullptr;
+}
+
+QWidget* LabBench::showProfiles() {
+    DetailedView* view = explainedView();
+    return view != nullptr ? inFront(view->profilesWindow()) : nullptr;
 }
 
 void LabBench::message(const QString& title, const QString& text) {
@@ -407,6 +467,9 @@ bool LabBench::writeReport(const QString& path) {
         chart.reset(currentChart(run));
         report.voltammogram = chart.get();
         report.readings = readingRows(run);
+        const TheoryReport theory = theoryOfRun(screen_.state());
+        report.theory = theoryLines(theory);
+        report.regime = regimeSentence(theory);
     }
     std::unique_ptr<QChart> overlay, currents, potentials;
     if (compare_ != nullptr && compare_->isVisible() && !compare_->tickedRuns().empty()) {
@@ -429,15 +492,15 @@ bool LabBench::writeReport(const QString& path) {
     return true;
 }
 
-// The window as "Print Scan" lays it out, into a PDF file.
-bool LabBench::printToPdf(const QString& path) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
+// The window as "Print Scan" lays it out, on one page of the printer; the
+// page turns to the window's shape when `orient`.
+bool LabBench::printLayout(QPrinter& printer, bool orient) {
     bool ok = false;
     screen_.withPrintLayout([&] {
-        printer.setPageOrientation(area_->width() > area_->height() ? QPageLayout::Landscape
-                                                                    : QPageLayout::Portrait);
+        if (orient) {
+            printer.setPageOrientation(area_->width() > area_->height() ? QPageLayout::Landscape
+                                                                        : QPageLayout::Portrait);
+        }
         QPainter painter;
         if (painter.begin(&printer)) {
             drawWindowOnPage(&screen_, painter,
@@ -445,6 +508,15 @@ bool LabBench::printToPdf(const QString& path) {
             ok = painter.end();
         }
     });
+    return ok;
+}
+
+// The window as "Print Scan" lays it out, into a PDF file.
+bool LabBench::printToPdf(const QString& path) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    const bool ok = printLayout(printer, true);
     if (!ok) {
         message(QStringLiteral("Print"), QStringLiteral("The PDF file could not be written."));
     }
@@ -585,16 +657,7 @@ void LabBench::printDialog() {
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    bool ok = false;
-    screen_.withPrintLayout([&] {
-        QPainter painter;
-        if (painter.begin(&printer)) {
-            drawWindowOnPage(&screen_, painter,
-                             QRectF(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size()));
-            ok = painter.end();
-        }
-    });
-    if (!ok) {
+    if (!printLayout(printer, false)) {
         message(QStringLiteral("Print"),
                 QStringLiteral("Your printer is offline or is not connected, please try again."));
     }

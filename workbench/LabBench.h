@@ -2,7 +2,8 @@
 // The lab bench of the simulator screen: a menu bar above the screen with
 // File (Open Experiment…, Save Experiment…, Export Data…, Export Picture…,
 // Lab Report…, Print…, Quit), Edit (Copy Picture, Copy Data), View (Compare
-// Runs) and Help (About Tarnix); experiment files opened by the platform's
+// Runs, and the detailed view's windows of theory and concentration profiles
+// for the last finished run) and Help (About Tarnix); experiment files opened by the platform's
 // file dialog or by dropping one on the window; the runs of the visit kept
 // for the Compare Runs window; and a way to print or save a PDF when "Print
 // Scan" finds no default printer.
@@ -20,13 +21,16 @@
 #include <QPointer>
 #include <QString>
 
+class QAction;
 class QChart;
 class QMenuBar;
 class QMessageBox;
+class QPrinter;
 class QWidget;
 
 namespace tarnix {
 
+class DetailedView;
 class SimulatorScreen;
 
 class LabBench : public QObject {
@@ -42,6 +46,8 @@ public:
 
     // A run finished and is drawn: it joins the runs of the visit.
     void runFinished();
+    // The run on the screen went stale (a parameter changed): no run to explain.
+    void runCleared();
     const RunHistory& history() const { return history_; }
 
     // The commands, with the file they work on. Each returns whether it did
@@ -57,6 +63,9 @@ public:
     void copyData();
     CompareWindow* showCompare();
     CompareWindow* compareWindow() const { return compare_; }
+    // The detailed view's windows for the last finished run; null without one.
+    QWidget* showTheory();
+    QWidget* showProfiles();
     QString lastMessage() const { return lastMessage_; }
 
     // "Print Scan" without a default printer: offers the print dialog or a PDF.
@@ -83,12 +92,18 @@ private:
     bool currentRun(RunRecord& run);
     QChart* currentChart(const RunRecord& run) const;
     QString proposedStem() const;
+    bool printLayout(QPrinter& printer, bool orient);
+    // The detailed view, told of the last finished run if it has not seen it yet.
+    DetailedView* explainedView();
 
     SimulatorScreen& screen_;
     QWidget* area_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
     RunHistory history_;
     QPointer<CompareWindow> compare_;
+    QAction* theoryAction_ = nullptr;
+    QAction* profilesAction_ = nullptr;
+    bool viewHasRun_ = false; // the detailed view has been shown the last finished run
     QPointer<QMessageBox> messageBox_;
     QString lastMessage_;
     QString lastFolder_;

@@ -178,6 +178,9 @@ void SimulatorScreen::Clearit() {
     ZoomVolta->forgetRun();
     ZoomVolta->hide();
     plots_.Plot[0]->unsetCursor();
+    if (bench_ != nullptr) {
+        bench_->runCleared();
+    }
 }
 
 void SimulatorScreen::mechanismSelected() {

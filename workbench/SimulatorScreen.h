@@ -56,6 +56,8 @@ public:
 
     // The menu bar's commands: experiment files, export, lab report, compare runs.
     LabBench* labBench() const { return bench_; }
+    // The detailed view, whose theory and profile windows the menu bar opens too.
+    DetailedView* detailedView() const { return ZoomVolta; }
 
 private:
     // What the screen does for its simulator parts.

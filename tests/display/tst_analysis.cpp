@@ -13,10 +13,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
+#include <QPushButton>
 #include <QScatterSeries>
 #include <QStyle>
 #include <QTableWidget>
 #include <QTest>
+#include <QValueAxis>
 
 #include <memory>
 
@@ -44,6 +46,21 @@ QString cell(QTableWidget* t, const QString& quantity, int column) {
     }
     return QStringLiteral("(no row)");
 }
+
+// The profiles window of a mechanism-3 run with a slow follow-up reaction, on screen.
+struct ShownProfiles {
+    std::unique_ptr<SimulatorState> run = finishedRun(3, 0.05);
+    QWidget host;
+    LiveProfiles window{&host};
+
+    bool open() {
+        if (!run || !window.showRun(*run)) {
+            return false;
+        }
+        window.show();
+        return QTest::qWaitForWindowExposed(&window);
+    }
+};
 
 } // namespace
 
@@ -117,12 +134,9 @@ private slots:
 
     // A click on the curve shows the profiles of the nearest point of the run.
     void clickShowsProfilesOfTheNearestPoint() {
-        auto s = finishedRun(3, 0.05);
-        QWidget host;
-        LiveProfiles w(&host);
-        QVERIFY(w.showRun(*s));
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        ShownProfiles shown;
+        QVERIFY(shown.open());
+        LiveProfiles& w = shown.window;
         QCOMPARE(w.pointShown(), 0);
         auto* view = w.findChild<QChartView*>(QStringLiteral("ProfilesVoltammogram"));
         for (int k : {37, 140}) {
@@ -142,6 +156,33 @@ private slots:
             }
             QCOMPARE(series(chart, "DiffusionLayer")->count(), 2);
         }
+    }
+
+    // A rubber band over the profiles zooms in, Reset Zoom shows all again, and
+    // the diffusion layer's line keeps its height meanwhile.
+    void profilesZoomAndReset() {
+        ShownProfiles shown;
+        QVERIFY(shown.open());
+        LiveProfiles& w = shown.window;
+        auto* view = w.findChild<QChartView*>(QStringLiteral("ProfilesChart"));
+        auto* x = static_cast<QValueAxis*>(view->chart()->axes(Qt::Horizontal).front());
+        const double full = x->max();
+        const QRectF plot = view->chart()->plotArea();
+        const QPoint from = view->mapFromScene(view->chart()->mapToScene(plot.topLeft()));
+        const QPoint to = view->mapFromScene(
+            view->chart()->mapToScene(plot.topLeft() + QPointF(plot.width() / 4, plot.height())));
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, from + QPoint(2, 2));
+        QTest::mouseMove(view->viewport(), to - QPoint(2, 2));
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, to - QPoint(2, 2));
+        QVERIFY2(x->max() < full / 2, qPrintable(QString::number(x->max())));
+        w.step(5);
+        const auto* layer = series(view->chart(), "DiffusionLayer");
+        const double top = layer->at(1).y();
+        QVERIFY(top > 0);
+        w.findChild<QPushButton*>(QStringLiteral("ProfilesResetZoom"))->click();
+        QCOMPARE(x->max(), full);
+        w.step(1);
+        QCOMPARE(layer->at(1).y(), top);
     }
 
     // Play runs to the last point of the run with the marker following, then stops.

@@ -7,6 +7,8 @@
 #include "core/Experiment.h"
 #include "display/Export.h"
 #include "display/LabReport.h"
+#include "display/LiveProfiles.h"
+#include "display/TheoryPanel.h"
 #include "shell/Fonts.h"
 #include "shell/Layout.h"
 #include "shell/ScrollBar.h"
@@ -30,6 +32,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -60,6 +63,12 @@ class LabBenchTest : public QObject, private SimulatorFixture {
     static QByteArray readAll(const QString& file) {
         QFile f(file);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // The text of a PDF, laid out as on its pages, or with -bbox each word's box.
+    static QString pdfText(const QString& pdf, const QString& mode = QStringLiteral("-layout")) {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {mode, pdf, QStringLiteral("-")});
+        return p.waitForFinished(30000) ? QString::fromUtf8(p.readAllStandardOutput()) : QString();
     }
     static QStringList seriesNames(QChart* chart) {
         QStringList names;
@@ -97,6 +106,8 @@ private slots:
             {"CopyPicture", QKeySequence::Copy},
             {"CopyData", {}},
             {"CompareRuns", {}},
+            {"TheoryBesideTheRun", {}},
+            {"ConcentrationProfiles", {}},
             {"AboutTarnix", {}},
         };
         for (const auto& a : actions) {
@@ -338,6 +349,145 @@ private slots:
                     .contains(QRegularExpression(QStringLiteral("Pages:\\s+2"))));
         QCOMPARE(proposedReportName(3, QDate(2026, 12, 13)),
                  QStringLiteral("tarnix-mechanism-3-2026-12-13.pdf"));
+    }
+
+    // The report carries the theory window's rows for the run on screen, each
+    // on one line in the order quantity, simulated, theory, difference.
+    void theLabReportHoldsTheTheoryOfTheRun() {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+            QSKIP("pdftotext is not installed");
+        }
+        const struct {
+            int mechanism;
+            bool background;
+            const char* regime;
+            bool someDoNotApply;
+        } cases[] = {
+            {1, true, "Reversible electron transfer", false}, // every row applies
+            {1, false, "Reversible electron transfer", true}, // no charging current
+            {3, false, "Reversible electron transfer", true},
+            {2, false, "This mechanism has more than one electron transfer", true},
+        };
+        int k = 0;
+        for (const auto& c : cases) {
+            screen->selectMechanism(c.mechanism);
+            find<QRadioButton>(c.background ? "modebgndon" : "modebgnoff")->click();
+            run();
+            const QString pdf = path(QStringLiteral("theory-%1.pdf").arg(++k));
+            QVERIFY(bench().writeReport(pdf));
+            const QString text = pdfText(pdf);
+            QVERIFY(text.contains(QStringLiteral("Theory beside the run")));
+            QVERIFY2(text.contains(QString::fromUtf8(c.regime)), c.regime);
+            const QStringList lines = text.split(u'\n');
+            const auto rows = theoryLines(theoryOfRun(screen->state()));
+            QVERIFY(rows.size() >= 6);
+            int notApplying = 0;
+            for (const TheoryLine& row : rows) {
+                QString pattern;
+                for (const std::string& cell :
+                     {row.quantity, row.simulated, row.theory, row.difference}) {
+                    if (!cell.empty()) {
+                        pattern += (pattern.isEmpty() ? QString() : QStringLiteral("\\s+")) +
+                                   QRegularExpression::escape(QString::fromStdString(cell));
+                    }
+                }
+                const QRegularExpression re(pattern);
+                QVERIFY2(std::any_of(lines.begin(), lines.end(),
+                                     [&](const QString& l) { return re.match(l).hasMatch(); }),
+                         row.quantity.c_str());
+                notApplying += row.theory == DoesNotApply;
+            }
+            QCOMPARE(notApplying > 0, c.someDoNotApply);
+        }
+    }
+
+    // Every word of the report's pages, the charts' labels too, lies inside
+    // the page's 15 mm margins, and a long value wraps on its row instead of
+    // running to the page's edge.
+    void theLabReportKeepsItsTextInsideTheMargins() {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+            QSKIP("pdftotext is not installed");
+        }
+        runScanRateSeries();
+        QVERIFY(screen->state().Algorithm == KineticsMethod::None); // the longest value
+        bench().showCompare();
+        const QString pdf = path("margins.pdf");
+        QVERIFY(bench().writeReport(pdf));
+        const QString boxes = pdfText(pdf, QStringLiteral("-bbox"));
+        QVERIFY(pdfText(pdf).contains(QStringLiteral("reactions)")));
+        const QRegularExpression page(
+            QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\""));
+        const QRegularExpression word(QStringLiteral(
+            "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">"
+            "([^<]*)</word>"));
+        const auto size = page.match(boxes);
+        QVERIFY(size.hasMatch());
+        const double margin = 15 / 25.4 * 72 - 1; // points, less a point for rounding
+        const double right = size.captured(1).toDouble() - margin;
+        const double bottom = size.captured(2).toDouble() - margin;
+        // The parameter table, above the first page's "Voltammogram", keeps its
+        // values on their rows' shading, which ends 2 mm short of the margin.
+        const double shading = size.captured(1).toDouble() - 17 / 25.4 * 72 + 0.05;
+        double tableEnd = 0;
+        for (auto it = word.globalMatch(boxes); it.hasNext() && tableEnd == 0;) {
+            const auto m = it.next();
+            if (m.captured(5) == QStringLiteral("Voltammogram")) {
+                tableEnd = m.captured(2).toDouble();
+            }
+        }
+        QVERIFY(tableEnd > 0);
+        int words = 0;
+        for (auto it = word.globalMatch(boxes); it.hasNext(); ++words) {
+            const auto m = it.next();
+            QVERIFY2(m.captured(1).toDouble() >= margin && m.captured(3).toDouble() <= right &&
+                         m.captured(2).toDouble() >= margin && m.captured(4).toDouble() <= bottom,
+                     qPrintable(m.captured(5)));
+            if (boxes.left(m.capturedStart()).count(QStringLiteral("<page ")) == 1 &&
+                m.captured(4).toDouble() < tableEnd) {
+                QVERIFY2(m.captured(3).toDouble() <= shading, qPrintable(m.captured(5)));
+            }
+        }
+        QVERIFY(words > 100);
+    }
+
+    // View ▸ Theory beside the run and View ▸ Concentration Profiles open the
+    // detailed view's windows for the last finished run, and only with one.
+    void theViewMenuExplainsTheLastRun() {
+        auto* theory = screen->findChild<QAction*>(QStringLiteral("TheoryBesideTheRun"));
+        auto* profiles = screen->findChild<QAction*>(QStringLiteral("ConcentrationProfiles"));
+        QCOMPARE(theory->text(), QStringLiteral("&Theory beside the run"));
+        QCOMPARE(profiles->text(), QStringLiteral("Concentration &Profiles"));
+        QVERIFY(!theory->isEnabled() && !profiles->isEnabled());
+        QVERIFY(bench().showTheory() == nullptr);
+
+        const auto forwardPeakTheory = [this] {
+            return QString::fromStdString(theoryLines(theoryOfRun(screen->state())).front().theory);
+        };
+        setBar("ratebar", 1000);
+        run();
+        QVERIFY(theory->isEnabled() && profiles->isEnabled());
+        theory->trigger();
+        auto* window = screen->findChild<QWidget*>(QStringLiteral("TheoryWindow"));
+        QVERIFY(window != nullptr && window->isVisible());
+        auto* table = window->findChild<QTableWidget*>(QStringLiteral("TheoryTable"));
+        QCOMPARE(table->item(0, 2)->text(), forwardPeakTheory());
+        const QString atOneVoltPerSecond = table->item(0, 2)->text();
+
+        profiles->trigger();
+        auto* live = screen->findChild<LiveProfiles*>(QStringLiteral("ProfilesWindow"));
+        QVERIFY(live != nullptr && live->isVisible());
+        QCOMPARE(live->pointCount(), 200);
+        QCOMPARE(live->pointShown(), 0);
+
+        // A changed parameter leaves no run to explain; the windows left open
+        // follow the next run.
+        setBar("ratebar", 4000);
+        QVERIFY(!theory->isEnabled() && !profiles->isEnabled());
+        run();
+        QCOMPARE(table->item(0, 2)->text(), forwardPeakTheory());
+        QVERIFY(table->item(0, 2)->text() != atOneVoltPerSecond);
+        QCOMPARE(live->history()->potential(0), screen->state().Potential[0][1]);
+        QCOMPARE(live->history()->current(199), screen->state().Current[0][200]);
     }
 
     // The error panel's title for a printer failure fits its box.
