@@ -2,7 +2,8 @@
 # Checks a built Tarnix package: lintian finds no error; the desktop entry and
 # the AppStream metainfo validate (its links checked on the network); the
 # manual pages and the user guide are there; every file the program reads beside its
-# executable in the build tree is installed in share/tarnix; and, with the
+# executable in the build tree is installed in share/tarnix; the print module
+# is in lib/tarnix and the program does not link printing; and, with the
 # package unpacked into a temporary root, the installed tarnix-sim prints what
 # the built one prints and the installed tarnix opens its title screen under
 # Xvfb, with its window icon set.
@@ -13,7 +14,7 @@ fail() { echo "check_package: $*" >&2; exit 1; }
 [ $# -eq 2 ] || fail "usage: check_package.sh PACKAGE.deb BUILD_DIR"
 deb=$1
 build=$2
-for tool in dpkg-deb lintian desktop-file-validate appstreamcli xvfb-run xwininfo xprop import convert; do
+for tool in dpkg-deb readelf nm lintian desktop-file-validate appstreamcli xvfb-run xwininfo xprop import convert; do
     command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup test)"
 done
 root=$(mktemp -d)
@@ -60,6 +61,17 @@ for f in "$build"/app/*; do
     cmp -s "$f" "$root/usr/share/tarnix/$name" || fail "$name is not installed in usr/share/tarnix"
     echo "$name"
 done
+
+echo "== print module"
+# Printing is a module the program loads on its first print, from
+# bin/../lib/tarnix; the program itself links neither Qt Print Support nor CUPS.
+module="$root/usr/lib/tarnix/tarnix-print.so"
+[ -r "$module" ] || fail "the package has no usr/lib/tarnix/tarnix-print.so"
+nm -D --defined-only "$module" | grep -qw tarnixPrinterAccess || fail "tarnix-print.so has no entry point"
+needed=$(readelf -d "$root/usr/bin/tarnix" | grep NEEDED)
+grep -qi 'printsupport\|libcups' <<<"$needed" && fail "the installed tarnix links printing: $needed"
+readelf -d "$module" | grep NEEDED | grep -q PrintSupport || fail "tarnix-print.so does not link Qt Print Support"
+echo "usr/lib/tarnix/tarnix-print.so"
 
 echo "== installed tarnix-sim"
 sim="$root/usr/bin/tarnix-sim"
