@@ -82,11 +82,14 @@ for args in "" "--mechanism 3 --cycles 2" "--mechanism 5 --format json"; do
 done
 
 echo "== installed tarnix, title screen under Xvfb"
+# -noreset: a server with no other client resets when its last one leaves,
+# and refuses connections meanwhile; the program's first application (which
+# measures the screen) must not be that last client.
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
 status=0
 env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" \
-    timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" \
+    timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
     "$here/start_title.sh" "$root/usr/bin/tarnix" || status=$?
 rm -rf "$runtime"
 [ "$status" -eq 0 ] || fail "the installed tarnix did not open its title screen"
