@@ -6,8 +6,8 @@
 //
 // The printers themselves are reached through the print module
 // (PrinterAccess.h), loaded on the first call that needs a printer. It is
-// looked for beside the executable (the build tree), then in lib/tarnix
-// beside the executable's folder (installed: bin/../lib/tarnix); the
+// looked for beside the executable (the build tree), then in lib/tarnix/modules
+// beside the executable's folder (installed: bin/../lib/tarnix/modules); the
 // environment variable TARNIX_PRINT_MODULE_DIR names the one folder to search
 // instead. Without the module every print fails with a message that says so.
 

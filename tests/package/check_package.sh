@@ -3,7 +3,7 @@
 # the AppStream metainfo validate (its links checked on the network); the
 # manual pages and the user guide are there; every file the program reads beside its
 # executable in the build tree is installed in share/tarnix; the print module
-# is in lib/tarnix and the program does not link printing; and, with the
+# is in lib/tarnix/modules and the program does not link printing; and, with the
 # package unpacked into a temporary root, the installed tarnix-sim prints what
 # the built one prints and the installed tarnix opens its title screen under
 # Xvfb, with its window icon set.
@@ -64,14 +64,14 @@ done
 
 echo "== print module"
 # Printing is a module the program loads on its first print, from
-# bin/../lib/tarnix; the program itself links neither Qt Print Support nor CUPS.
-module="$root/usr/lib/tarnix/tarnix-print.so"
-[ -r "$module" ] || fail "the package has no usr/lib/tarnix/tarnix-print.so"
+# bin/../lib/tarnix/modules; the program itself links neither Qt Print Support nor CUPS.
+module="$root/usr/lib/tarnix/modules/tarnix-print.so"
+[ -r "$module" ] || fail "the package has no usr/lib/tarnix/modules/tarnix-print.so"
 nm -D --defined-only "$module" | grep -qw tarnixPrinterAccess || fail "tarnix-print.so has no entry point"
 needed=$(readelf -d "$root/usr/bin/tarnix" | grep NEEDED)
 grep -qi 'printsupport\|libcups' <<<"$needed" && fail "the installed tarnix links printing: $needed"
 readelf -d "$module" | grep NEEDED | grep -q PrintSupport || fail "tarnix-print.so does not link Qt Print Support"
-echo "usr/lib/tarnix/tarnix-print.so"
+echo "usr/lib/tarnix/modules/tarnix-print.so"
 
 echo "== installed tarnix-sim"
 sim="$root/usr/bin/tarnix-sim"

@@ -55,10 +55,10 @@ private slots:
         const QStringList dirs = printModuleDirectories();
         QCOMPARE(dirs.size(), 2);
         QCOMPARE(dirs[0], QCoreApplication::applicationDirPath());
-        QVERIFY2(dirs[1].endsWith(QStringLiteral("/lib/tarnix")), qPrintable(dirs[1]));
-        QCOMPARE(QDir(dirs[1]).absolutePath(),
-                 QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/tarnix"))
-                     .absolutePath());
+        QVERIFY2(dirs[1].endsWith(QStringLiteral("/lib/tarnix/modules")), qPrintable(dirs[1]));
+        QCOMPARE(QDir(dirs[1]).absolutePath(), QDir(QCoreApplication::applicationDirPath() +
+                                                    QStringLiteral("/../lib/tarnix/modules"))
+                                                   .absolutePath());
     }
 
     void withoutTheModuleEveryPrintSaysSo_data() {
