@@ -9,6 +9,8 @@
 
 #include <QScreen>
 
+#include <fontconfig/fontconfig.h>
+
 #include <vector>
 
 namespace tarnix {
@@ -31,6 +33,11 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv) {
     if (scale == 1.0) {
         return app;
     }
+    // Qt's font database, torn down with the first application, loads the
+    // font configuration only to release it (about a fifth of the start),
+    // and the second application would load it all over again. A reference
+    // held here keeps the one configuration, loaded once, for the second.
+    FcConfigReference(nullptr);
     app.reset();
     qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
     return std::make_unique<QApplication>(argc, argv);

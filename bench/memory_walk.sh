@@ -27,7 +27,10 @@ trap 'rm -f "$err"; [ -n "$runtime" ] && rm -rf "$runtime"' EXIT
 if [ "$here" = 1 ]; then
     "$probe" 2>"$err"
 else
-    QT_QPA_PLATFORM=xcb xvfb-run -a -s '-screen 0 1600x1200x24' "$probe" 2>"$err"
+    # -noreset: as on a desktop, where other clients keep the server up, the
+    # server does not reset when the program's first connection (the one
+    # that measures the screen) closes and so never refuses the second.
+    QT_QPA_PLATFORM=xcb xvfb-run -a -s '-screen 0 1600x1200x24 -noreset' "$probe" 2>"$err"
 fi
 status=$?
 if [ -s "$err" ]; then

@@ -1,12 +1,12 @@
 #include "display/Printing.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
 #include <QPainter>
 #include <QPicture>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QWidget>
-
-#include <cups/cups.h>
 
 #include <algorithm>
 
@@ -53,31 +53,106 @@ QImage pageImage(QWidget* window, const QSize& page) {
     return image;
 }
 
-bool hasDefaultPrinter() {
-    return !QPrinterInfo::defaultPrinter().isNull();
+QString printerProblemMessage() {
+    return QStringLiteral("Your printer is offline or is not connected, please try again.");
 }
 
-bool printWindow(QWidget* window) {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull() || info.state() == QPrinter::Error) {
-        return false; // no default printer, or one that is stopped
+QStringList printModuleDirectories() {
+    const QString chosen = qEnvironmentVariable("TARNIX_PRINT_MODULE_DIR");
+    if (!chosen.isEmpty()) {
+        return {chosen};
     }
-    QPrinter printer(info, QPrinter::HighResolution);
-    printer.setDocName(window->windowTitle());
-    printer.setPageOrientation(window->width() > window->height() ? QPageLayout::Landscape
-                                                                  : QPageLayout::Portrait);
-    QPainter painter;
-    if (!painter.begin(&printer)) {
+    const QString exeDir = QCoreApplication::applicationDirPath();
+    return {exeDir, QDir::cleanPath(exeDir + QStringLiteral("/../") +
+                                    QStringLiteral(TARNIX_PRINT_MODULE_INSTALL_DIR))};
+}
+
+namespace {
+
+const QString ModuleFile = QStringLiteral(TARNIX_PRINT_MODULE_FILE);
+
+// The module's printers, or null with `problem` set. A module once loaded
+// stays loaded; one that was missing is looked for again on the next print.
+PrinterAccess* printerAccess(QString* problem) {
+    static PrinterAccess* access = nullptr;
+    static QString loadedFrom;
+    QString path;
+    for (const QString& dir : printModuleDirectories()) {
+        const QString candidate = QDir(dir).filePath(ModuleFile);
+        if (QFileInfo::exists(candidate)) {
+            path = QFileInfo(candidate).canonicalFilePath();
+            break;
+        }
+    }
+    if (path.isEmpty()) {
+        if (problem != nullptr) {
+            *problem = QStringLiteral("Printing is not installed with this copy of Tarnix (%1 "
+                                      "is missing).")
+                           .arg(ModuleFile);
+        }
+        return nullptr;
+    }
+    if (access != nullptr && path == loadedFrom) {
+        return access;
+    }
+    QLibrary module(path); // never unloaded: its printers are used until the program ends
+    const auto entry =
+        reinterpret_cast<TarnixPrinterAccessEntry>(module.resolve(TARNIX_PRINTER_ACCESS_ENTRY));
+    PrinterAccess* found = entry != nullptr ? entry(PrinterAccessVersion) : nullptr;
+    if (found == nullptr) {
+        qWarning("tarnix: cannot use the print module %s: %s", qPrintable(path),
+                 qPrintable(entry == nullptr ? module.errorString()
+                                             : QStringLiteral("built for another version")));
+        if (problem != nullptr) {
+            *problem =
+                QStringLiteral("Printing could not be started (%1 does not load).").arg(ModuleFile);
+        }
+        return nullptr;
+    }
+    access = found;
+    loadedFrom = path;
+    return access;
+}
+
+} // namespace
+
+bool printingAvailable(QString* problem) {
+    return printerAccess(problem) != nullptr;
+}
+
+bool hasDefaultPrinter() {
+    PrinterAccess* access = printerAccess(nullptr);
+    return access != nullptr && access->hasDefaultPrinter();
+}
+
+bool printWindow(QWidget* window, QString* problem) {
+    PrinterAccess* access = printerAccess(problem);
+    if (access == nullptr) {
         return false;
     }
-    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
-    drawWindowOnPage(window, painter, QRectF(QPointF(0, 0), page.size()));
-    const bool ended = painter.end();
-    // The job goes to the printing system when the painter ends; a queue that
-    // refuses it leaves an error status there that the printer object does not show.
-    const bool accepted = cupsLastError() < IPP_STATUS_REDIRECTION_OTHER_SITE;
-    return ended && accepted && printer.printerState() != QPrinter::Error &&
-           printer.printerState() != QPrinter::Aborted;
+    const auto orientation =
+        window->width() > window->height() ? QPageLayout::Landscape : QPageLayout::Portrait;
+    const PrintResult result = access->printOnDefault(
+        window->windowTitle(), orientation, [window](QPainter& painter, const QRectF& page) {
+            drawWindowOnPage(window, painter, page);
+        });
+    if (result != PrintResult::Printed && problem != nullptr) {
+        *problem = printerProblemMessage();
+    }
+    return result == PrintResult::Printed;
+}
+
+PrintResult printWithDialog(QWidget* parent, const QString& dialogTitle, const QString& docName,
+                            const PageDrawing& draw, QString* problem) {
+    PrinterAccess* access = printerAccess(problem);
+    if (access == nullptr) {
+        return PrintResult::Failed;
+    }
+    const PrintResult result = access->printWithDialog(parent, dialogTitle, docName, draw);
+    if (result == PrintResult::Failed && problem != nullptr) {
+        *problem = printerProblemMessage();
+    }
+    return result;
 }
 
 } // namespace tarnix

@@ -28,8 +28,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -41,6 +40,9 @@ namespace tarnix {
 namespace {
 
 const QSize PictureSize(800, 560); // device-independent pixels of an exported chart
+// "Save as PDF" of the Print Scan layout: one A4 page at a high printer's resolution.
+constexpr int PdfResolution = 1200;
+constexpr double PdfMarginMm = 10;
 
 QString experimentFilter() {
     return QStringLiteral("Tarnix experiments (*%1 *.json);;All files (*)")
@@ -492,31 +494,24 @@ bool LabBench::writeReport(const QString& path) {
     return true;
 }
 
-// The window as "Print Scan" lays it out, on one page of the printer; the
-// page turns to the window's shape when `orient`.
-bool LabBench::printLayout(QPrinter& printer, bool orient) {
+// The window as "Print Scan" lays it out, into a PDF file.
+bool LabBench::printToPdf(const QString& path) {
+    QPdfWriter pdf(path);
+    pdf.setResolution(PdfResolution);
+    pdf.setCreator(QStringLiteral("Tarnix"));
     bool ok = false;
     screen_.withPrintLayout([&] {
-        if (orient) {
-            printer.setPageOrientation(area_->width() > area_->height() ? QPageLayout::Landscape
-                                                                        : QPageLayout::Portrait);
-        }
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
+                                      area_->width() > area_->height() ? QPageLayout::Landscape
+                                                                       : QPageLayout::Portrait,
+                                      QMarginsF(PdfMarginMm, PdfMarginMm, PdfMarginMm, PdfMarginMm),
+                                      QPageLayout::Millimeter));
         QPainter painter;
-        if (painter.begin(&printer)) {
-            drawWindowOnPage(&screen_, painter,
-                             QRectF(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size()));
+        if (painter.begin(&pdf)) {
+            drawWindowOnPage(&screen_, painter, QRectF(0, 0, pdf.width(), pdf.height()));
             ok = painter.end();
         }
     });
-    return ok;
-}
-
-// The window as "Print Scan" lays it out, into a PDF file.
-bool LabBench::printToPdf(const QString& path) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    const bool ok = printLayout(printer, true);
     if (!ok) {
         message(QStringLiteral("Print"), QStringLiteral("The PDF file could not be written."));
     }
@@ -650,16 +645,15 @@ void LabBench::reportDialog() {
 }
 
 void LabBench::printDialog() {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Tarnix"));
-    QPrintDialog dialog(&printer, &screen_);
-    dialog.setWindowTitle(QStringLiteral("Print"));
-    if (dialog.exec() != QDialog::Accepted) {
-        return;
-    }
-    if (!printLayout(printer, false)) {
-        message(QStringLiteral("Print"),
-                QStringLiteral("Your printer is offline or is not connected, please try again."));
+    QString problem;
+    const PrintResult result = printWithDialog(
+        &screen_, QStringLiteral("Print"), QStringLiteral("Tarnix"),
+        [this](QPainter& painter, const QRectF& page) {
+            screen_.withPrintLayout([&] { drawWindowOnPage(&screen_, painter, page); });
+        },
+        &problem);
+    if (result == PrintResult::Failed) {
+        message(QStringLiteral("Print"), problem);
     }
 }
 

@@ -25,7 +25,6 @@ class QAction;
 class QChart;
 class QMenuBar;
 class QMessageBox;
-class QPrinter;
 class QWidget;
 
 namespace tarnix {
@@ -92,7 +91,6 @@ private:
     bool currentRun(RunRecord& run);
     QChart* currentChart(const RunRecord& run) const;
     QString proposedStem() const;
-    bool printLayout(QPrinter& printer, bool orient);
     // The detailed view, told of the last finished run if it has not seen it yet.
     DetailedView* explainedView();
 

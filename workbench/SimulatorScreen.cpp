@@ -252,20 +252,22 @@ void SimulatorScreen::Plot_MouseMove(int, double x, double y) {
 // diagram below the detailed view, then restores it. A failed print reports in
 // the error panel and leaves the view as it was, so the student can go back.
 void SimulatorScreen::PrintForm_Click() {
-    // Without a default printer, the print dialog or a PDF instead of a dead end.
-    if (!hasDefaultPrinter() && bench_ != nullptr) {
-        bench_->offerPrintWithoutPrinter();
-        return;
+    QString problem;
+    if (printingAvailable(&problem)) {
+        // Without a default printer, the print dialog or a PDF instead of a dead end.
+        if (!hasDefaultPrinter() && bench_ != nullptr) {
+            bench_->offerPrintWithoutPrinter();
+            return;
+        }
+        bool printed = false;
+        withPrintLayout([&] { printed = printWindow(this, &problem); });
+        if (printed) {
+            return;
+        }
     }
-    bool printed = false;
-    withPrintLayout([&] { printed = printWindow(this); });
-    if (!printed) {
-        const bool runDone = screenState().RunDone;
-        parts_->showError(
-            QStringLiteral("Your printer is offline or is not connected, please try again."),
-            QStringLiteral("Printer Problem"));
-        screenState().RunDone = runDone;
-    }
+    const bool runDone = screenState().RunDone;
+    parts_->showError(problem, QStringLiteral("Printer Problem"));
+    screenState().RunDone = runDone;
 }
 
 // The parameter summary shows, the mechanism diagram moves below the detailed

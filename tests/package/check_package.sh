@@ -2,7 +2,8 @@
 # Checks a built Tarnix package: lintian finds no error; the desktop entry and
 # the AppStream metainfo validate (its links checked on the network); the
 # manual pages and the user guide are there; every file the program reads beside its
-# executable in the build tree is installed in share/tarnix; and, with the
+# executable in the build tree is installed in share/tarnix; the print module
+# is in lib/tarnix/modules and the program does not link printing; and, with the
 # package unpacked into a temporary root, the installed tarnix-sim prints what
 # the built one prints and the installed tarnix opens its title screen under
 # Xvfb, with its window icon set.
@@ -13,7 +14,7 @@ fail() { echo "check_package: $*" >&2; exit 1; }
 [ $# -eq 2 ] || fail "usage: check_package.sh PACKAGE.deb BUILD_DIR"
 deb=$1
 build=$2
-for tool in dpkg-deb lintian desktop-file-validate appstreamcli xvfb-run xwininfo xprop import convert; do
+for tool in dpkg-deb readelf nm lintian desktop-file-validate appstreamcli xvfb-run xwininfo xprop import convert; do
     command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup test)"
 done
 root=$(mktemp -d)
@@ -61,6 +62,17 @@ for f in "$build"/app/*; do
     echo "$name"
 done
 
+echo "== print module"
+# Printing is a module the program loads on its first print, from
+# bin/../lib/tarnix/modules; the program itself links neither Qt Print Support nor CUPS.
+module="$root/usr/lib/tarnix/modules/tarnix-print.so"
+[ -r "$module" ] || fail "the package has no usr/lib/tarnix/modules/tarnix-print.so"
+nm -D --defined-only "$module" | grep -qw tarnixPrinterAccess || fail "tarnix-print.so has no entry point"
+needed=$(readelf -d "$root/usr/bin/tarnix" | grep NEEDED)
+grep -qi 'printsupport\|libcups' <<<"$needed" && fail "the installed tarnix links printing: $needed"
+readelf -d "$module" | grep NEEDED | grep -q PrintSupport || fail "tarnix-print.so does not link Qt Print Support"
+echo "usr/lib/tarnix/modules/tarnix-print.so"
+
 echo "== installed tarnix-sim"
 sim="$root/usr/bin/tarnix-sim"
 for args in "" "--mechanism 3 --cycles 2" "--mechanism 5 --format json"; do
@@ -70,11 +82,14 @@ for args in "" "--mechanism 3 --cycles 2" "--mechanism 5 --format json"; do
 done
 
 echo "== installed tarnix, title screen under Xvfb"
+# -noreset: a server with no other client resets when its last one leaves,
+# and refuses connections meanwhile; the program's first application (which
+# measures the screen) must not be that last client.
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
 status=0
 env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" \
-    timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" \
+    timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
     "$here/start_title.sh" "$root/usr/bin/tarnix" || status=$?
 rm -rf "$runtime"
 [ "$status" -eq 0 ] || fail "the installed tarnix did not open its title screen"

@@ -21,7 +21,7 @@ tst=$(readlink -f "$1")
 # cups-pdf runs as root, so cupsd must; so must the mount namespace below.
 if [ "$(id -u)" -ne 0 ]; then
     if command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
-        exec sudo -n --preserve-env=QT_QPA_PLATFORM "$0" "$tst"
+        exec sudo -n --preserve-env=QT_QPA_PLATFORM,TARNIX_PRINT_MODULE_DIR "$0" "$tst"
     fi
     fail "needs root (or password-less sudo) to run a CUPS scheduler with the cups-pdf backend"
 fi
