@@ -17,6 +17,9 @@ class ProfileHistory {
 public:
     // Runs a copy of s; empty when the run is refused (or s has no run to repeat).
     static std::unique_ptr<ProfileHistory> record(const SimulatorState& s);
+    // Ready to keep the profiles of a run of s that is handed observer(); the
+    // grid spacing and time step stay 0 (record() sets them).
+    explicit ProfileHistory(const SimulatorState& s);
 
     int points() const { return static_cast<int>(cycle_.size()); } // in sweep order, from 0
     int species() const { return species_; }
@@ -39,7 +42,6 @@ public:
     PointObserver observer();
 
 private:
-    ProfileHistory(const SimulatorState& s);
     int species_ = 0;
     int boxes_ = 0;
     double spacing_ = 0;

@@ -135,28 +135,15 @@ Json theoryObject(const SimulatorState& s) {
 
 } // namespace
 
-ProfileRecording::ProfileRecording(const SimulatorState& s)
-    : species_(s.NumSpecies), boxes_(filledGridBoxes(s)) {}
-
-PointObserver ProfileRecording::observer() {
-    return [this](const SimulatorState& s, int cycle, int point) {
-        cycles_.push_back(cycle);
-        points_.push_back(point);
-        for (int sp = 1; sp <= species_; ++sp) {
-            const auto first = s.Conc.begin() + gridIndex(sp, 1);
-            values_.insert(values_.end(), first, first + boxes_);
-        }
-    };
-}
-
-void ProfileRecording::write(std::ostream& out) const {
+void writeProfiles(std::ostream& out, const ProfileHistory& profiles) {
     out << "cycle,point,species,box,concentration_mol_per_L\n";
-    auto value = values_.begin();
-    for (std::size_t k = 0; k < points_.size(); ++k) {
-        const std::string where = std::to_string(cycles_[k] + 1) + ',' + std::to_string(points_[k]);
-        for (int sp = 1; sp <= species_; ++sp) {
-            for (int box = 1; box <= boxes_; ++box) {
-                out << where << ',' << sp << ',' << box << ',' << number(*value++) << '\n';
+    for (int k = 0; k < profiles.points(); ++k) {
+        const std::string where =
+            std::to_string(profiles.cycle(k) + 1) + ',' + std::to_string(profiles.point(k));
+        for (int sp = 1; sp <= profiles.species(); ++sp) {
+            int box = 1;
+            for (const double value : profiles.profile(k, sp)) {
+                out << where << ',' << sp << ',' << box++ << ',' << number(value) << '\n';
             }
         }
     }
@@ -214,7 +201,7 @@ int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     }
     SimulatorState& s = parsed.experiment.state;
     const Format format = parsed.experiment.format;
-    ProfileRecording profiles(s);
+    ProfileHistory profiles(s);
     const RunOutcome run = CalculateIt(s, RunVariant::Simulator,
                                        format == Format::Profiles ? profiles.observer() : nullptr);
     if (!run.finished()) {
@@ -229,7 +216,7 @@ int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         writeJson(out, s, run);
         break;
     case Format::Profiles:
-        profiles.write(out);
+        writeProfiles(out, profiles);
         break;
     }
     return delivered(out, err);

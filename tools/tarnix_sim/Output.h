@@ -2,6 +2,7 @@
 
 #include "Options.h"
 
+#include "core/ProfileHistory.h"
 #include "core/RunDriver.h"
 
 #include <ostream>
@@ -14,20 +15,9 @@ namespace tarnix::sim {
 // plain decimals from 0.0001 up to a million and with an exponent beyond.
 std::string number(double v);
 
-// The concentration of every species in every filled grid box after every
-// stored point of a run: give observer() to CalculateIt.
-class ProfileRecording {
-public:
-    explicit ProfileRecording(const SimulatorState& s);
-    PointObserver observer();
-    void write(std::ostream& out) const;
-
-private:
-    int species_;
-    int boxes_;
-    std::vector<int> cycles_, points_; // of each recorded point, cycle from 0
-    std::vector<double> values_;       // per point: species 1 boxes 1..n, species 2 ...
-};
+// Every species' concentration in every box after every point of a run:
+// a header, then one line per point, species and box.
+void writeProfiles(std::ostream& out, const ProfileHistory& profiles);
 
 void writeCsv(std::ostream& out, const SimulatorState& s);
 void writeJson(std::ostream& out, const SimulatorState& s, const RunOutcome& run);
