@@ -159,9 +159,7 @@ void LabBench::buildMenus() {
     theoryAction_->setEnabled(false);
     profilesAction_->setEnabled(false);
 
-    QMenu* help = menuBar_->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("HelpMenu"));
-    add(help, "AboutTarnix", QStringLiteral("&About Tarnix"), [this] { showAbout(&screen_); });
+    addHelpMenu(menuBar_, &screen_); // the user guide (F1) and About
     // The detailed view's voltammogram offers the commands that keep a run
     // on its own context menu too.
     if (auto* large = screen_.findChild<QWidget*>(QStringLiteral("Plot(1)"))) {

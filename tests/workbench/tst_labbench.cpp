@@ -108,7 +108,8 @@ private slots:
             {"CompareRuns", {}},
             {"TheoryBesideTheRun", {}},
             {"ConcentrationProfiles", {}},
-            {"AboutTarnix", {}},
+            {"HelpContents", QKeySequence::HelpContents},
+            {"HelpAbout", {}},
         };
         for (const auto& a : actions) {
             auto* action = screen->findChild<QAction*>(QLatin1String(a.name));
