@@ -413,6 +413,11 @@ ExperimentReading readExperimentText(std::string_view text) {
         }
         return refused("the file is not an experiment: its text is not JSON (at character " +
                        std::to_string(e.byte) + ")");
+    } catch (const Json::out_of_range&) {
+        // A number beyond what a double holds (1e999).
+        return refused("the file is not an experiment: it holds a number too large to read");
+    } catch (const Json::exception&) {
+        return refused("the file is not an experiment: its text cannot be read as JSON");
     }
     if (tooDeep) {
         return refused("the file is not an experiment: its lists nest deeper than an "

@@ -97,6 +97,8 @@ TEST(Experiment, RefusesMalformedDocumentsNamingTheFieldAndTheProblem) {
         {"", "the file ends before its experiment does (is it cut short?)"},
         {head + R"("mechanism": 1, "scan_rate": 0.)", "the file ends before its experiment does"},
         {"mechanism = 1", "the file is not an experiment: its text is not JSON (at character 1)"},
+        {head + R"("mechanism": 1, "scan_rate": 73E777})",
+         "the file is not an experiment: it holds a number too large to read"},
         {"[1, 2]", "the file holds no experiment: its JSON text is not an object { ... }"},
         {R"({"mechanism": 1})", "format: missing"},
         {R"({"format": "svg", "version": 1, "mechanism": 1})",
