@@ -246,6 +246,14 @@ void TestMonkey::everyEventLeavesExactlyOneScreen() {
     for (Screen* s : liveScreens()) {
         delete s;
     }
+    // Windows the monkey opened beside the screens (the user guide on F1,
+    // About) stay open until closed, as they do for a student; close them.
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->parentWidget() == nullptr && w->testAttribute(Qt::WA_DeleteOnClose)) {
+            w->close();
+        }
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QTEST_MAIN(TestMonkey)
