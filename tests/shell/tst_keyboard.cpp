@@ -68,6 +68,14 @@ const std::vector<ScreenCase>& screens() {
     return table;
 }
 
+// Shows a screen the test owns as the active window; whether it became so.
+bool shownActive(QWidget& screen) {
+    screen.setAttribute(Qt::WA_DeleteOnClose, false);
+    screen.show();
+    QApplication::setActiveWindow(&screen);
+    return QTest::qWaitForWindowActive(&screen);
+}
+
 } // namespace
 
 class TestKeyboard : public QObject {
@@ -112,10 +120,7 @@ void TestKeyboard::everyControlHasAName() {
 void TestKeyboard::tabReachesEveryControl() {
     for (const ScreenCase& c : screens()) {
         std::unique_ptr<QWidget> screen(c.make());
-        screen->setAttribute(Qt::WA_DeleteOnClose, false);
-        screen->show();
-        QApplication::setActiveWindow(screen.get());
-        QVERIFY(QTest::qWaitForWindowActive(screen.get()));
+        QVERIFY(shownActive(*screen));
         QSet<const QWidget*> stops;
         for (const QWidget* w : screen->findChildren<QWidget*>()) {
             if (isTabStop(w)) {
@@ -310,10 +315,7 @@ void TestKeyboard::menuHintFollowsTheFocus() {
 void TestKeyboard::helpKeyOpensTheGuide() {
     for (const ScreenCase& c : screens()) {
         std::unique_ptr<QWidget> screen(c.make());
-        screen->setAttribute(Qt::WA_DeleteOnClose, false);
-        screen->show();
-        QApplication::setActiveWindow(screen.get());
-        QVERIFY(QTest::qWaitForWindowActive(screen.get()));
+        QVERIFY(shownActive(*screen));
         QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget()
                                                                : screen.get(),
                         Qt::Key_F1);
